@@ -1,0 +1,178 @@
+// Hostile input through the real host and modules: names longer than any buffer, a current
+// directory too long for the preferences path, scenarios with faults of every kind, cut short
+// or turned to garbage. Bad input gives one clear line naming the file and line and leaves the
+// simulation as it was; under the sanitizers a write past a buffer fails the test.
+#include <random>
+
+#include "dialog/dialog_service.h"
+#include "reliability_tree.h"
+
+namespace reliability {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::UnorderedElementsAreArray;
+
+constexpr std::size_t kMaxSpawnedName = 255;  // longest name the vessels give what they create
+constexpr double kFrame = 0.1;                // [s]
+
+// The name a vessel called `creator` gives the vessel it creates with `suffix`.
+std::string Spawned(const std::string& creator, const std::string& suffix) {
+    return creator.substr(0, kMaxSpawnedName - suffix.size()) + suffix;
+}
+
+class HostileInput : public ReliabilityTree {
+  protected:
+    // Loads the text; when it loads, flies a frame, and the saved text must load again.
+    void LoadFlySaveReload(const std::string& text, const std::string& source) {
+        try {
+            Load(text, source);
+        } catch (const sim::Error& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(source + ":", 0), 0u) << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+            return;
+        }
+        Sim().step(kFrame);
+        const std::string saved = Sim().saveScenarioText();
+        EXPECT_NO_THROW(Load(saved, "saved.scn")) << saved;
+    }
+};
+
+TEST_F(HostileInput, LongNamesAreCutInTheVesselsTheyCreate) {
+    const std::string core(300, 'C');
+    const std::string stage(300, 'S');
+    Load(Scenario(PadShip(core, kCoreClass) + OrbitShip(stage, kStageClass), core));
+    Sim().pressKey(OAPI_KEY_J);  // boosters
+    Sim().pressKey(OAPI_KEY_K);  // fairing
+    Sim().setFocus(&Vessel(stage));
+    Sim().pressKey(OAPI_KEY_K);
+    Sim().step(kFrame);
+
+    const std::vector<std::string> expected = {
+        core,
+        stage,
+        Spawned(core, "-LRB1"),
+        Spawned(core, "-LRB2"),
+        Spawned(core, "-LRB3"),
+        Spawned(core, "-LRB4"),
+        Spawned(core, "-Fairing1"),
+        Spawned(core, "-Fairing2"),
+        Spawned(stage, "-Fairing1"),
+        Spawned(stage, "-Fairing2"),
+    };
+    EXPECT_THAT(Names(), UnorderedElementsAreArray(expected));
+    // The long names themselves are kept whole through a saved scenario.
+    Load(Sim().saveScenarioText());
+    EXPECT_THAT(Names(), UnorderedElementsAreArray(expected));
+}
+
+TEST_F(HostileInput, NamesCutToTheSameTextCreateOneVesselAndReportTheOther) {
+    const std::string first = std::string(290, 'C') + "first";
+    const std::string second = std::string(290, 'C') + "second";
+    Load(Scenario(PadShip(first, kCoreClass, 0) + PadShip(second, kCoreClass, 1), first));
+    Sim().pressKey(OAPI_KEY_J);
+    Sim().setFocus(&Vessel(second));
+    Sim().pressKey(OAPI_KEY_J);
+    Sim().step(kFrame);
+
+    EXPECT_EQ(Names().size(), 2u + 4u);  // the first core's boosters only
+    EXPECT_EQ(Core(second).boostersAttached, 0);
+    ASSERT_EQ(warnings.size(), 4u);
+    EXPECT_THAT(warnings.front(), HasSubstr(Spawned(second, "-LRB1")));
+    EXPECT_THAT(warnings.front(), HasSubstr("in use"));
+}
+
+TEST_F(HostileInput, CurrentDirectoryTooLongForThePreferencesPathFindsNoPreferences) {
+    fs::path deep = root;
+    while (deep.string().size() <= MAX_PATH) deep /= std::string(60, 'd');
+    fs::create_directories(deep);
+    fs::copy_file(root / "Arvex_Prefs.ini", deep / "Arvex_Prefs.ini");
+    fs::current_path(deep);
+
+    Load(Scenario(PadShip("Arvex1", kCoreClass) + OrbitShip("Stage1", kStageClass), "Arvex1"));
+    Arvex& core = Core("Arvex1");
+    EXPECT_STREQ(core.prefsPath, "");
+    EXPECT_EQ(core.fairingMass, 0.0);  // the defaults of a fairing without preferences
+
+    Sim().pressKey(OAPI_KEY_SPACE, {OAPI_KEY_LCONTROL});
+    auto& dialogs = Sim().service<sim::dialog::DialogService>();
+    ASSERT_EQ(dialogs.openDialogs().size(), 1u);
+    EXPECT_THAT(dialogs.comboEntries(dialogs.openDialogs().front()->handle(), 1021),
+                ElementsAre("No Fairing"));
+
+    Sim().pressKey(OAPI_KEY_K);
+    Sim().setFocus(&Vessel("Stage1"));
+    Sim().pressKey(OAPI_KEY_K);
+    Sim().step(kFrame);
+    EXPECT_EQ(Names().size(), 6u);  // both vessels threw off their two halves
+}
+
+struct BadScenario {
+    const char* fault;
+    std::string ships;
+    std::vector<std::string> messageParts;  // after "bad.scn:"
+};
+
+TEST_F(HostileInput, FaultyScenarioIsRefusedWithOneLineAndNothingOfItStays) {
+    const std::string payload = "  PAYLOAD " + std::string(kSatelliteClass) + " Sat1\n";
+    const BadScenario cases[] = {
+        {"duplicate names",
+         PadShip("Twin", kCoreClass, 0) + PadShip("TWIN", kCoreClass, 1),
+         {"12: ", "\"TWIN\"", "already exists"}},
+        {"attached to a missing parent",
+         OrbitShip("Sat1", kSatelliteClass, "  ATTACHED 0:0,Nowhere\n"),
+         {"10: ", "\"Sat1\"", "\"Nowhere\"", "not in the scenario"}},
+        {"payload of a missing class",
+         PadShip("Carrier", kCoreClass, 0, "  PAYLOAD Arvex/Payloads/NoSuchSatellite Sat9\n"),
+         {"11: ", "\"Carrier\"", "\"Sat9\"", "NoSuchSatellite"}},
+        {"the same payload twice",
+         PadShip("Carrier", kCoreClass, 0, payload + payload),
+         {"12: ", "\"Carrier\"", "\"Sat1\"", "twice"}},
+        {"a vessel of a missing class",
+         PadShip("Ghost", "Arvex/NoSuchClass", 0),
+         {"6: ", "\"Ghost\"", "Arvex/NoSuchClass"}},
+    };
+    Load(LaunchScenario(), "launch.scn");
+    Sim().step(kFrame);
+    const std::string before = Sim().saveScenarioText();
+    for (const BadScenario& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const std::string message = LoadError(Scenario(c.ships), "bad.scn");
+        EXPECT_EQ(message.rfind("bad.scn:", 0), 0u) << message;
+        for (const std::string& part : c.messageParts) EXPECT_THAT(message, HasSubstr(part));
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        EXPECT_EQ(Sim().saveScenarioText(), before);
+    }
+}
+
+TEST_F(HostileInput, ScenarioCutShortAnywhereLoadsOrIsRefused) {
+    const std::string launch = LaunchScenario();
+    constexpr std::size_t kCutStep = 7;  // [characters]; line ends are tried as well
+    for (std::size_t length = 0; length < launch.size(); ++length) {
+        if (length % kCutStep != 0 && launch[length] != '\n') continue;
+        SCOPED_TRACE(length);
+        LoadFlySaveReload(launch.substr(0, length), "cut.scn");
+    }
+}
+
+TEST_F(HostileInput, BinaryGarbageLoadsOrIsRefused) {
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const std::string launch = LaunchScenario();
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        std::string noise(static_cast<std::size_t>(random() % 2000), '\0');
+        for (char& c : noise) c = static_cast<char>(byte(random));
+        LoadFlySaveReload(noise, "noise.scn");
+
+        std::string damaged = launch;
+        for (int hits = 1 + round % 8; hits > 0; --hits)
+            damaged[random() % damaged.size()] = static_cast<char>(byte(random));
+        LoadFlySaveReload(damaged, "damaged.scn");
+    }
+}
+
+}  // namespace
+}  // namespace reliability
