@@ -6,8 +6,8 @@
 #include <iostream>
 #include <string_view>
 
-#include "error.h"
 #include "flight_events.h"
+#include "runtime/error.h"
 #include "script_verbs.h"
 
 namespace fs = std::filesystem;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "files/text.h"
 #include "launcher.h"
-#include "text.h"
 
 namespace app {
 

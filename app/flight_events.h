@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "simulation.h"
+#include "runtime/simulation.h"
 
 namespace app {
 

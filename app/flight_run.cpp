@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "error.h"
-#include "scenario_writer.h"
+#include "files/scenario_writer.h"
+#include "runtime/error.h"
 #include "state_dump.h"
 #include "telemetry_csv.h"
 #include "ui/mfd_service.h"

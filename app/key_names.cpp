@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "error.h"
-#include "text.h"
+#include "files/text.h"
+#include "runtime/error.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "host_vessel.h"
+#include "vessel/host_vessel.h"
 
 namespace app {
 

@@ -7,9 +7,9 @@
 
 #include "command_line.h"
 #include "console_log.h"
-#include "error.h"
 #include "flight_run.h"
 #include "fpe_trap.h"
+#include "runtime/error.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "files/scenario_writer.h"
+#include "files/text.h"
 #include "flight_plots.h"
-#include "scenario_writer.h"
 #include "svg_plot.h"
-#include "text.h"
 
 namespace app {
 

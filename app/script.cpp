@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "error.h"
+#include "files/text.h"
+#include "runtime/error.h"
 #include "script_verbs.h"
-#include "text.h"
 
 namespace app {
 

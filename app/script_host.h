@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "simulation.h"
+#include "runtime/simulation.h"
 
 namespace app {
 

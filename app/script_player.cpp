@@ -1,6 +1,6 @@
 #include "script_player.h"
 
-#include "error.h"
+#include "runtime/error.h"
 #include "script_verbs.h"
 
 namespace app {

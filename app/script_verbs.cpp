@@ -5,10 +5,10 @@
 #include <string>
 
 #include "dialog/dialog_service.h"
-#include "error.h"
+#include "files/text.h"
 #include "key_names.h"
+#include "runtime/error.h"
 #include "script_host.h"
-#include "text.h"
 #include "ui/input_box.h"
 #include "ui/mfd_service.h"
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "scenario_writer.h"
-#include "text.h"
-#include "vessel_load.h"
+#include "files/scenario_writer.h"
+#include "files/text.h"
+#include "vessel/vessel_load.h"
 #include "vessel_readout.h"
 
 namespace app {

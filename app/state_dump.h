@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "simulation.h"
+#include "runtime/simulation.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "text.h"
+#include "files/text.h"
 
 namespace app {
 

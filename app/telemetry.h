@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host_vessel.h"
 #include "launcher.h"
+#include "vessel/host_vessel.h"
 #include "vessel_readout.h"
 
 namespace app {

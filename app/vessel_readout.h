@@ -2,7 +2,7 @@
 // read-outs (the ones the modules see) and the vessel's osculating orbit.
 #pragma once
 
-#include "host_vessel.h"
+#include "vessel/host_vessel.h"
 
 namespace app {
 

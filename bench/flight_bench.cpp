@@ -12,7 +12,7 @@
 
 #include "console_log.h"
 #include "flight_run.h"
-#include "simulation.h"
+#include "runtime/simulation.h"
 #include "ui/mfd_service.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include "physics/free_flight.h"
 #include "physics/ground_contact.h"
 #include "physics/motion_step.h"
-#include "simulation.h"
+#include "runtime/simulation.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "config_file.h"
+#include "files/config_file.h"
 #include "fuzz_home.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // the pad, given a visual, staged by the pilot's keys, flown two frames and saved.
 #include <array>
 
-#include "error.h"
 #include "fuzz_home.h"
+#include "runtime/error.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // which moves the vessel's touchdown points; the vessel then stands two frames on the pad and
 // is saved.
 #include "dialog/dialog_service.h"
-#include "error.h"
 #include "fuzz_home.h"
+#include "runtime/error.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "simulation.h"
+#include "runtime/simulation.h"
 
 namespace fuzz {
 

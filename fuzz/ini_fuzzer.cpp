@@ -4,8 +4,8 @@
 // so a write past the end is a sanitizer report.
 #include <vector>
 
+#include "files/ini_file.h"
 #include "fuzz_home.h"
-#include "ini_file.h"
 #include "win_services.h"
 
 namespace {

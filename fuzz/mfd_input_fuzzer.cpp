@@ -2,8 +2,8 @@
 // plug-in and a real core vessel climbing under its autopilot: the input is typed into the
 // apogee box and the heading box, the guidance flies a few frames towards those targets while
 // the display shows them, and the same text is then typed into the launcher-name box.
-#include "error.h"
 #include "fuzz_home.h"
+#include "runtime/error.h"
 #include "ui/input_box.h"
 #include "ui/mfd_service.h"
 

@@ -3,9 +3,9 @@
 // parser read it; the vessels it makes fly two frames and are saved, and what the host saved
 // must load again. Text that is not a scenario at all is refused before a simulation starts.
 
-#include "error.h"
+#include "files/scenario_file.h"
 #include "fuzz_home.h"
-#include "scenario_file.h"
+#include "runtime/error.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // parses, its actions are played one after the other, a frame apart, against the launch
 // scenario flown by the real modules with the control MFD loaded. Files a script names
 // are not written: only what the host would write is produced.
-#include "error.h"
 #include "fuzz_home.h"
+#include "runtime/error.h"
 #include "script.h"
 #include "script_host.h"
 #include "script_verbs.h"

@@ -1,4 +1,4 @@
-#include "combo_box.h"
+#include "dialog/combo_box.h"
 
 #include <cstring>
 

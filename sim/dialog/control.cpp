@@ -1,6 +1,6 @@
-#include "control.h"
+#include "dialog/control.h"
 
-#include "text.h"
+#include "files/text.h"
 
 namespace sim::dialog {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <variant>
 
-#include "combo_box.h"
-#include "up_down.h"
+#include "dialog/combo_box.h"
+#include "dialog/up_down.h"
 #include "win_services.h"
 
 namespace sim::dialog {

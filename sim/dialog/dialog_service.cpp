@@ -1,10 +1,10 @@
-#include "dialog_service.h"
+#include "dialog/dialog_service.h"
 
 #include <algorithm>
 
-#include "host_vessel.h"
-#include "module_library.h"
-#include "module_registry.h"
+#include "runtime/module_library.h"
+#include "runtime/module_registry.h"
+#include "vessel/host_vessel.h"
 
 namespace sim::dialog {
 

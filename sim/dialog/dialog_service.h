@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dialog_window.h"
-#include "simulation.h"
+#include "dialog/dialog_window.h"
+#include "runtime/simulation.h"
 
 namespace sim::dialog {
 

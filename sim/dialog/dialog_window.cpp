@@ -1,4 +1,4 @@
-#include "dialog_window.h"
+#include "dialog/dialog_window.h"
 
 #include <cstdint>
 

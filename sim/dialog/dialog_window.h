@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "control.h"
+#include "dialog/control.h"
 #include "orbiter_api.h"
 #include "win_services.h"
 

@@ -1,5 +1,5 @@
 // The host's dialog functions, over the active simulation's dialog service.
-#include "dialog_service.h"
+#include "dialog/dialog_service.h"
 #include "orbiter_api.h"
 
 using sim::dialog::activeDialogService;

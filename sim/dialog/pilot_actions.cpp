@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "dialog_service.h"
-#include "error.h"
+#include "dialog/dialog_service.h"
+#include "runtime/error.h"
 
 namespace sim::dialog {
 

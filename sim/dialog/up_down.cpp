@@ -1,11 +1,11 @@
-#include "up_down.h"
+#include "dialog/up_down.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <string>
 
-#include "control.h"
+#include "dialog/control.h"
 
 namespace sim::dialog {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "dialog_service.h"
+#include "dialog/dialog_service.h"
 #include "win_services.h"
 
 using sim::dialog::activeDialogService;

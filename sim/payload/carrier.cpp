@@ -1,12 +1,12 @@
-#include "carrier.h"
+#include "payload/carrier.h"
 
 #include <algorithm>
 
-#include "error.h"
-#include "scenario_cursor.h"
-#include "tree_paths.h"
-#include "vessel_load.h"
-#include "world.h"
+#include "files/scenario_cursor.h"
+#include "runtime/error.h"
+#include "runtime/tree_paths.h"
+#include "runtime/world.h"
+#include "vessel/vessel_load.h"
 
 namespace sim::payload {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "physics/attachment_pose.h"
-#include "payload_line.h"
+#include "payload/payload_line.h"
+#include "payload/vehicle_caps.h"
 #include "payload_manager.h"
-#include "vehicle_caps.h"
+#include "physics/attachment_pose.h"
 
 namespace sim::payload {
 

@@ -1,6 +1,6 @@
-#include "payload_line.h"
+#include "payload/payload_line.h"
 
-#include "text.h"
+#include "files/text.h"
 
 namespace sim::payload {
 

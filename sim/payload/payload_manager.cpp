@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "carrier.h"
-#include "error.h"
+#include "payload/carrier.h"
+#include "runtime/error.h"
 
 namespace {
 

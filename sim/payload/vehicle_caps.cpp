@@ -1,4 +1,4 @@
-#include "vehicle_caps.h"
+#include "payload/vehicle_caps.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "atmosphere.h"
+#include "physics/atmosphere.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "attachment_pose.h"
+#include "physics/attachment_pose.h"
 
-#include "rotation.h"
+#include "physics/rotation.h"
 
 namespace sim::physics {
 

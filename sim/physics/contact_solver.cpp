@@ -1,4 +1,4 @@
-#include "contact_solver.h"
+#include "physics/contact_solver.h"
 
 #include <cmath>
 

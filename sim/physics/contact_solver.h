@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "free_flight.h"
 #include "orbiter_api.h"
-#include "rigid_body.h"
+#include "physics/free_flight.h"
+#include "physics/rigid_body.h"
 
 namespace sim::physics {
 

@@ -1,4 +1,4 @@
-#include "earth.h"
+#include "physics/earth.h"
 
 #include <cmath>
 

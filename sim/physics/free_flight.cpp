@@ -1,10 +1,10 @@
-#include "free_flight.h"
+#include "physics/free_flight.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "earth.h"
-#include "rotation.h"
+#include "physics/earth.h"
+#include "physics/rotation.h"
 
 namespace sim::physics {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "orbiter_api.h"
-#include "rigid_body.h"
+#include "physics/rigid_body.h"
 
 namespace sim::physics {
 

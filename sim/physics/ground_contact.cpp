@@ -1,13 +1,13 @@
-#include "ground_contact.h"
+#include "physics/ground_contact.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "contact_solver.h"
-#include "earth.h"
-#include "rotation.h"
-#include "surface_record.h"
+#include "physics/contact_solver.h"
+#include "physics/earth.h"
+#include "physics/rotation.h"
+#include "physics/surface_record.h"
 
 namespace sim::physics {
 namespace {

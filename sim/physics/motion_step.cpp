@@ -1,6 +1,6 @@
-#include "motion_step.h"
+#include "physics/motion_step.h"
 
-#include "ground_contact.h"
+#include "physics/ground_contact.h"
 
 namespace sim::physics {
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "aerodynamics.h"
-#include "free_flight.h"
 #include "orbiter_api.h"
-#include "rigid_body.h"
+#include "physics/aero_model.h"
+#include "physics/free_flight.h"
+#include "physics/rigid_body.h"
 
 namespace sim::physics {
 

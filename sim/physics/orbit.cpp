@@ -1,4 +1,4 @@
-#include "orbit.h"
+#include "physics/orbit.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "rotation.h"
+#include "physics/rotation.h"
 
 #include <cmath>
 

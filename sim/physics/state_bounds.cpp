@@ -1,4 +1,4 @@
-#include "state_bounds.h"
+#include "physics/state_bounds.h"
 
 #include <algorithm>
 #include <cmath>

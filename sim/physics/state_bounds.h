@@ -3,7 +3,7 @@
 // it. The scenario reader refuses a state beyond them, and the host keeps every vessel within.
 #pragma once
 
-#include "rigid_body.h"
+#include "physics/rigid_body.h"
 
 namespace sim::physics {
 

@@ -1,8 +1,8 @@
-#include "surface_record.h"
+#include "physics/surface_record.h"
 
 #include <cmath>
 
-#include "rotation.h"
+#include "physics/rotation.h"
 
 namespace sim::physics {
 namespace {

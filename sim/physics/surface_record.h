@@ -2,10 +2,10 @@
 // behind the host's altitude, attitude, air-data and ground-speed read-outs.
 #pragma once
 
-#include "atmosphere.h"
-#include "earth.h"
 #include "orbiter_api.h"
-#include "rigid_body.h"
+#include "physics/atmosphere.h"
+#include "physics/earth.h"
+#include "physics/rigid_body.h"
 
 namespace sim::physics {
 

@@ -1,10 +1,10 @@
-#include "vessel_flight_state.h"
+#include "physics/vessel_flight_state.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "ground_contact.h"
-#include "simulation.h"
+#include "physics/ground_contact.h"
+#include "runtime/simulation.h"
 
 namespace sim::physics {
 namespace {

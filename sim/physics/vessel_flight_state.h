@@ -3,9 +3,9 @@
 // record already describes its end; an attached child reports its parent's surface record.
 #pragma once
 
-#include "host_vessel.h"
-#include "rigid_body.h"
-#include "surface_record.h"
+#include "physics/rigid_body.h"
+#include "physics/surface_record.h"
+#include "vessel/host_vessel.h"
 
 namespace sim::physics {
 

@@ -1,6 +1,6 @@
-#include "vessel_forces.h"
+#include "physics/vessel_forces.h"
 
-#include "thruster_levels.h"
+#include "physics/propellant_flow.h"
 
 namespace sim::physics {
 namespace {

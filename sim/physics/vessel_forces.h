@@ -1,9 +1,9 @@
 // The forces and torques a vessel's records produce over one physics step.
 #pragma once
 
-#include "host_vessel.h"
-#include "motion_step.h"
-#include "surface_record.h"
+#include "physics/motion_step.h"
+#include "physics/surface_record.h"
+#include "vessel/host_vessel.h"
 
 namespace sim::physics {
 

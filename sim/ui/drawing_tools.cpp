@@ -1,4 +1,4 @@
-#include "drawing_tools.h"
+#include "ui/drawing_tools.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // module until it releases them; a display's default fonts and pens belong to the display.
 #pragma once
 
-#include "display_list.h"
+#include "ui/display_list.h"
 
 namespace sim::ui {
 

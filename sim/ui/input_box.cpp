@@ -1,10 +1,10 @@
-#include "input_box.h"
+#include "ui/input_box.h"
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
-#include "error.h"
+#include "runtime/error.h"
 
 namespace sim::ui {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "simulation.h"
+#include "runtime/simulation.h"
 
 namespace sim::ui {
 

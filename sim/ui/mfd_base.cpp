@@ -2,8 +2,8 @@
 // requests a mode sends to the display that shows it.
 #include <cstring>
 
-#include "mfd_display.h"
-#include "mfd_instrument_access.h"
+#include "ui/mfd_display.h"
+#include "ui/mfd_instrument_access.h"
 
 using sim::ui::MfdDisplay;
 

@@ -1,12 +1,12 @@
-#include "mfd_display.h"
+#include "ui/mfd_display.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "error.h"
-#include "mfd_instrument_access.h"
-#include "recording_sketchpad.h"
-#include "svg_writer.h"
+#include "runtime/error.h"
+#include "ui/mfd_instrument_access.h"
+#include "ui/recording_sketchpad.h"
+#include "ui/svg_writer.h"
 #include "vessel_api.h"
 
 namespace sim::ui {

@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "display_list.h"
-#include "drawing_tools.h"
-#include "mfd_mode_registry.h"
+#include "ui/display_list.h"
+#include "ui/drawing_tools.h"
+#include "ui/mfd_mode_registry.h"
 
 namespace sim::ui {
 

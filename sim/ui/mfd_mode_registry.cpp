@@ -1,8 +1,8 @@
-#include "mfd_mode_registry.h"
+#include "ui/mfd_mode_registry.h"
 
 #include <algorithm>
 
-#include "text.h"
+#include "files/text.h"
 
 namespace sim::ui {
 

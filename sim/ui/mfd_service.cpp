@@ -1,10 +1,10 @@
-#include "mfd_service.h"
+#include "ui/mfd_service.h"
 
 #include <charconv>
 
-#include "error.h"
-#include "scenario_writer.h"
-#include "text.h"
+#include "files/scenario_writer.h"
+#include "files/text.h"
+#include "runtime/error.h"
 
 namespace sim::ui {
 

@@ -15,9 +15,9 @@
 #include <memory>
 #include <string_view>
 
-#include "mfd_display.h"
-#include "mfd_mode_registry.h"
-#include "simulation.h"
+#include "runtime/simulation.h"
+#include "ui/mfd_display.h"
+#include "ui/mfd_mode_registry.h"
 
 namespace sim::ui {
 

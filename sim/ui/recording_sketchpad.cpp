@@ -1,4 +1,4 @@
-#include "recording_sketchpad.h"
+#include "ui/recording_sketchpad.h"
 
 #include <cstring>
 

@@ -2,8 +2,8 @@
 // with the font, colour, alignment and position in force, into the display's list.
 #pragma once
 
-#include "display_list.h"
-#include "drawing_tools.h"
+#include "ui/display_list.h"
+#include "ui/drawing_tools.h"
 
 namespace sim::ui {
 

@@ -1,11 +1,11 @@
-#include "svg_writer.h"
+#include "ui/svg_writer.h"
 
 #include <cstdio>
 #include <sstream>
 #include <string_view>
 
-#include "drawing_tools.h"
-#include "text.h"
+#include "files/text.h"
+#include "ui/drawing_tools.h"
 
 namespace sim::ui {
 

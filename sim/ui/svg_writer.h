@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "display_list.h"
+#include "ui/display_list.h"
 
 namespace sim::ui {
 

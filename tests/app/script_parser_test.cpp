@@ -1,8 +1,8 @@
 // The script format: what a line may say, and the one-line errors naming file and line.
 #include <gtest/gtest.h>
 
-#include "error.h"
 #include "key_names.h"
+#include "runtime/error.h"
 #include "script.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core_tree.h"
 #include "flight_computer.h"
-#include "textures.h"
+#include "vessel/textures.h"
 
 namespace coretest {
 namespace {

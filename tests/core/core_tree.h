@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "arvex.h"
-#include "simulation.h"
+#include "runtime/simulation.h"
 
 namespace coretest {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "dialog/dialog_service.h"
-#include "host_vessel.h"
-#include "simulation.h"
+#include "runtime/simulation.h"
+#include "vessel/host_vessel.h"
 
 namespace fs = std::filesystem;
 

@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "dialog/dialog_service.h"
-#include "error.h"
-#include "module_library.h"
-#include "module_registry.h"
 #include "probe_dialog.h"
-#include "simulation.h"
+#include "runtime/error.h"
+#include "runtime/module_library.h"
+#include "runtime/module_registry.h"
+#include "runtime/simulation.h"
 
 namespace {
 

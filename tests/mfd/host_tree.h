@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "simulation.h"
+#include "runtime/simulation.h"
 
 namespace mfdtest {
 

@@ -2,8 +2,8 @@
 // text cut to the host's limit, cancel without the handler.
 #include <string>
 
-#include "error.h"
 #include "host_tree.h"
+#include "runtime/error.h"
 #include "ui/input_box.h"
 
 namespace mfdtest {

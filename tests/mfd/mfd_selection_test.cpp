@@ -2,7 +2,7 @@
 // vessels it lists, connection by button and by typed name, and the page and launcher a
 // vessel's MFD gets back when the mode is opened on it again.
 #include "mfd_tree.h"
-#include "module_registry.h"
+#include "runtime/module_registry.h"
 #include "ui/drawing_tools.h"
 
 namespace mfdtest {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "error.h"
 #include "host_tree.h"
+#include "runtime/error.h"
 #include "ui/mfd_service.h"
 
 namespace mfdtest {

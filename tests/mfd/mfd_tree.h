@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "arvex.h"
-#include "simulation.h"
+#include "runtime/simulation.h"
 #include "ui/input_box.h"
 #include "ui/mfd_service.h"
 

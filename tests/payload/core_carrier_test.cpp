@@ -8,7 +8,7 @@
 #include <string>
 
 #include "arvex.h"
-#include "simulation.h"
+#include "runtime/simulation.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "error.h"
-#include "simulation.h"
+#include "runtime/error.h"
+#include "runtime/simulation.h"
 #include "test_carrier.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "physics/aerodynamics.h"
+#include "physics/aero_model.h"
 
 namespace sim::physics {
 namespace {

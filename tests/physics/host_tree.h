@@ -15,7 +15,7 @@
 #include <string>
 
 #include "probe_log.h"
-#include "simulation.h"
+#include "runtime/simulation.h"
 
 namespace physicstest {
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "arvex.h"
-#include "error.h"
-#include "simulation.h"
+#include "runtime/error.h"
+#include "runtime/simulation.h"
 
 namespace reliability {
 

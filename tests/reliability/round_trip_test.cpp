@@ -5,8 +5,8 @@
 
 #include "dialog/dialog_service.h"
 #include "flight_computer.h"
-#include "host_vessel.h"
 #include "reliability_tree.h"
+#include "vessel/host_vessel.h"
 
 namespace reliability {
 namespace {

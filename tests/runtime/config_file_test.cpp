@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "config_file.h"
+#include "files/config_file.h"
 #include "orbitersdk.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "simulation.h"
+#include "runtime/simulation.h"
 #include "win_services.h"
 
 namespace runtime_test {

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "error.h"
+#include "files/scenario_writer.h"
+#include "runtime/error.h"
 #include "runtime_fixture.h"
-#include "scenario_writer.h"
 
 namespace runtime_test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "error.h"
+#include "runtime/error.h"
 #include "runtime_fixture.h"
 
 namespace runtime_test {

@@ -2,7 +2,7 @@
 // clear, the two-stage parachute on the way down and its scenario line.
 #include <cmath>
 
-#include "textures.h"
+#include "vessel/textures.h"
 #include "vessel_tree.h"
 
 namespace vesseltest {

@@ -1,9 +1,9 @@
 // The entry points of the three vessel modules as the host finds them when it loads them.
 #include <cstring>
 
-#include "module_registry.h"
+#include "runtime/module_registry.h"
+#include "runtime/world.h"
 #include "vessel_tree.h"
-#include "world.h"
 
 namespace vesseltest {
 namespace {

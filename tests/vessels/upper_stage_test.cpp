@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "payload_manager.h"
-#include "textures.h"
+#include "vessel/textures.h"
 #include "vessel_tree.h"
 
 namespace vesseltest {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "physics/earth.h"
-#include "simulation.h"
+#include "runtime/simulation.h"
 
 namespace vesseltest {
 
