@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "aerodynamics.h"
+#include "airfoil_coefficients.h"
 #include "orbiter_module.h"
 #include "parachute.h"
 

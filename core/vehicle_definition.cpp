@@ -1,7 +1,7 @@
 // The physical vehicle of a core vessel: the variant chosen by the class configuration, its
 // masses, tanks, engines, thruster groups, effects, payload settings and touchdown points; the
 // meshes and animations completed after the scenario state is read; the engine-glow material.
-#include "aerodynamics.h"
+#include "airfoil_coefficients.h"
 #include "arvex.h"
 #include "booster_layout.h"
 #include "shared_rotation.h"

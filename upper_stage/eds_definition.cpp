@@ -1,6 +1,6 @@
 // The upper stage's definition: construction, class set-up, post-creation (fairing, fairing
 // animation, adapter) and the nozzle material of each visual.
-#include "aerodynamics.h"
+#include "airfoil_coefficients.h"
 #include "eds.h"
 #include "preferences.h"
 #include "shared_rotation.h"

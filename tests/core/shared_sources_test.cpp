@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "aerodynamics.h"
+#include "airfoil_coefficients.h"
 #include "preferences.h"
 #include "spawn.h"
 

@@ -1,4 +1,4 @@
-#include "aerodynamics.h"
+#include "airfoil_coefficients.h"
 
 #include <algorithm>
 #include <array>
