@@ -10,6 +10,7 @@
 #include "airfoil_coefficients.h"
 #include "orbiter_module.h"
 #include "parachute.h"
+#include "vehicle_textures.h"
 
 namespace {
 
@@ -67,41 +68,10 @@ constexpr double kForwardMotorFlameZ[] = {5.6, 6.1, 8.9, 9.4};  // [m]
 constexpr char kParachuteKey[] = "Parachute";
 constexpr std::size_t kParachuteKeyLength = sizeof kParachuteKey - 1;
 
-SURFHANDLE smokeParticleTexture = nullptr;
-SURFHANDLE keroseneExhaustTexture = nullptr;
-
-PARTICLESTREAMSPEC exhaustStreamSpec = {
-    0,      // flags
-    3.5,    // srcsize [m]
-    26.0,   // srcrate [1/s]
-    200.0,  // v0 [m/s]
-    0.05,   // srcspread
-    1.0,    // lifetime [s]
-    8.0,    // growthrate [m/s]
-    10.0,   // atmslowdown
-    PARTICLESTREAMSPEC::DIFFUSE,
-    PARTICLESTREAMSPEC::LVL_PLIN,
-    0.0,
-    1.0,
-    PARTICLESTREAMSPEC::ATM_PLOG,
-    1e-5,
-    0.1,
-    nullptr,  // the texture is registered at load
-};
-
-// Registers the vehicle's four textures once, when the host loads the module, before any
-// booster exists. The booster itself shows only the smoke and the kerosene flames.
-struct TextureRegistration {
-    TextureRegistration() {
-        smokeParticleTexture = oapiRegisterParticleTexture("Arvex//lrb-particle-smoke");
-        oapiRegisterParticleTexture("Arvex//maxq-particle");
-        keroseneExhaustTexture = oapiRegisterExhaustTexture("Arvex//kero-exh");
-        oapiRegisterExhaustTexture("Arvex//hydro-exh");
-        exhaustStreamSpec.tex = smokeParticleTexture;
-    }
-};
-
-const TextureRegistration textureRegistration;
+// Registered once, when the host loads the module, before any booster exists. The booster itself
+// shows only the smoke and the kerosene flames.
+const VehicleTextures kTextures = RegisterVehicleTextures();
+PARTICLESTREAMSPEC exhaustStreamSpec = BoosterExhaustStreamSpec(kTextures.smokeParticle);
 
 // The parachute first stretches a hundredfold along z, then spreads a hundredfold across.
 // The host keeps pointers to these, so they live as long as the module.
@@ -139,7 +109,7 @@ void Arvex_LRB::DefineMainEngine() {
                                   kIspRef, kPressureRef);
     for (const VECTOR3& pos : kMainFlamePositions) {
         AddExhaust(mainThruster, kMainFlameLength, kMainFlameWidth, pos, kAft,
-                   keroseneExhaustTexture);
+                   kTextures.keroseneExhaust);
     }
     AddExhaustStream(mainThruster, kMainStreamPosition, &exhaustStreamSpec);
 }
@@ -149,12 +119,13 @@ void Arvex_LRB::DefineSeparationMotors() {
     const auto addFlames = [this](THRUSTER_HANDLE motor, const double(&flameZ)[4]) {
         for (double z : flameZ) {
             AddExhaust(motor, kMotorFlameLength, kMotorFlameWidth,
-                       _V(kMotorFlameX, kMotorFlameY, z), kMotorFlameDirUp, keroseneExhaustTexture);
+                       _V(kMotorFlameX, kMotorFlameY, z), kMotorFlameDirUp,
+                       kTextures.keroseneExhaust);
         }
         for (double z : flameZ) {
             AddExhaust(motor, kMotorFlameLength, kMotorFlameWidth,
                        _V(kMotorFlameX, -kMotorFlameY, z), kMotorFlameDirDown,
-                       keroseneExhaustTexture);
+                       kTextures.keroseneExhaust);
         }
     };
     aftMotor = CreateThruster(kAftMotorPosition, kAwayFromCore, kAftMotorThrust, motorTank,

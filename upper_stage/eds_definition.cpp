@@ -4,6 +4,7 @@
 #include "eds.h"
 #include "preferences.h"
 #include "shared_rotation.h"
+#include "vehicle_textures.h"
 
 namespace {
 
@@ -79,20 +80,9 @@ const float kFairingHalf2Turn = static_cast<float>(3 * PI05);  // [rad]
 constexpr COLOUR4 kWhite = {1, 1, 1, 1};
 constexpr COLOUR4 kNotEmissive = {0, 0, 0, 1};
 
-SURFHANDLE hydrogenExhaustTexture = nullptr;
-
-// Registers the vehicle's four textures once, when the host loads the module, before any stage
-// exists. The stage shows only the hydrogen flame of its main engine.
-struct TextureRegistration {
-    TextureRegistration() {
-        oapiRegisterParticleTexture("Arvex//lrb-particle-smoke");
-        oapiRegisterParticleTexture("Arvex//maxq-particle");
-        oapiRegisterExhaustTexture("Arvex//kero-exh");
-        hydrogenExhaustTexture = oapiRegisterExhaustTexture("Arvex//hydro-exh");
-    }
-};
-
-const TextureRegistration textureRegistration;
+// Registered once, when the host loads the module, before any stage exists. The stage shows only
+// the hydrogen flame of its main engine.
+const VehicleTextures kTextures = RegisterVehicleTextures();
 
 }  // namespace
 
@@ -136,7 +126,7 @@ void EDS::DefineAirframe() {
 void EDS::DefineMainEngine() {
     mainEngine = CreateThruster(kMainEnginePosition, kForward, kMainThrust, propellant, kMainIsp,
                                 kIspRef, kPressureRef);
-    AddExhaust(mainEngine, kMainFlameLength, kMainFlameWidth, hydrogenExhaustTexture);
+    AddExhaust(mainEngine, kMainFlameLength, kMainFlameWidth, kTextures.hydrogenExhaust);
     CreateThrusterGroup(&mainEngine, 1, THGROUP_MAIN);
 }
 
