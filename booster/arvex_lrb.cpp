@@ -1,15 +1,13 @@
 #include "arvex_lrb.h"
 
-#include <strings.h>
-
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <string>
 
 #include "airfoil_coefficients.h"
 #include "orbiter_module.h"
 #include "parachute.h"
+#include "scenario_lines.h"
 #include "vehicle_textures.h"
 
 namespace {
@@ -65,8 +63,7 @@ const VECTOR3 kMotorFlameDirDown = {-0.468, -0.884, 0};
 constexpr double kAftMotorFlameZ[] = {-9.4, -9.9, -6.1, -6.6};  // [m]
 constexpr double kForwardMotorFlameZ[] = {5.6, 6.1, 8.9, 9.4};  // [m]
 
-constexpr char kParachuteKey[] = "Parachute";
-constexpr std::size_t kParachuteKeyLength = sizeof kParachuteKey - 1;
+constexpr const char* kParachuteKey = "Parachute";
 
 // Registered once, when the host loads the module, before any booster exists. The booster itself
 // shows only the smoke and the kerosene flames.
@@ -158,9 +155,9 @@ void Arvex_LRB::clbkPostStep(double, double simdt, double) {
 void Arvex_LRB::clbkLoadStateEx(FILEHANDLE scn, void* status) {
     char* line;
     while (oapiReadScenario_nextline(scn, line)) {
-        if (strncasecmp(line, kParachuteKey, kParachuteKeyLength) == 0) {
+        if (const char* values = ValuesAfterKey(line, kParachuteKey)) {
             double state = parachuteState, target = parachuteTarget;
-            std::sscanf(line + kParachuteKeyLength, "%lf %lf", &state, &target);
+            std::sscanf(values, "%lf %lf", &state, &target);
             // The state scales the drag element: one outside 0..1 is no deployment and drives its
             // force beyond any number, so it is unreadable and the field keeps what it held.
             if (state >= 0.0 && state <= 1.0) parachuteState = state;
@@ -173,13 +170,9 @@ void Arvex_LRB::clbkLoadStateEx(FILEHANDLE scn, void* status) {
 
 void Arvex_LRB::clbkSaveState(FILEHANDLE scn) {
     SaveDefaultState(scn);
-    // Sized to the values: a 256-character line would cut an absurd value read from a
-    // scenario (the target is never clamped) and the value after it.
-    const char* const format = "%lf %lf";
-    const int length = std::snprintf(nullptr, 0, format, parachuteState, parachuteTarget);
-    std::string text(static_cast<std::size_t>(length), '\0');
-    std::snprintf(text.data(), text.size() + 1, format, parachuteState, parachuteTarget);
-    oapiWriteScenario_string(scn, kParachuteKey, text.c_str());
+    // The target read from a scenario is never clamped, so it may be absurdly large.
+    oapiWriteScenario_string(scn, kParachuteKey,
+                             FormatValues("%lf %lf", parachuteState, parachuteTarget).c_str());
 }
 
 // ---- module entry points ----

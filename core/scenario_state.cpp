@@ -3,16 +3,15 @@
 // glow ("LV_State"), the fairing ("Fairing") and the launch offset ("Offset"). Lines the core does
 // not own go to the payload library and the host.
 #include <array>
-#include <cctype>
 #include <cfloat>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "arvex.h"
 #include "flight_computer.h"
+#include "scenario_lines.h"
 
 namespace {
 
@@ -27,36 +26,10 @@ constexpr const char* kOffsetKey = "Offset";
 // computer is left with when it disengages itself.
 constexpr double kDefaultAccelLimit = 44.1;  // [m/s^2]
 
-// Formats one line of values. Sized to what it holds: a 256-character buffer would cut the
-// line, and lose the values behind it, for absurdly large numbers such as a typed target of
-// 1e300 m.
-std::string FormatValues(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list sizing;
-    va_copy(sizing, args);
-    const int length = std::vsnprintf(nullptr, 0, format, sizing);
-    va_end(sizing);
-    std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-    std::vsnprintf(text.data(), text.size() + 1, format, args);
-    va_end(args);
-    return text;
-}
-
 // A value that is not a finite number is as unreadable as a missing one: the field keeps what it
 // held, as such a number would drive the guidance, and with it the vessel's state, to no number.
 void TakeIfFinite(double& field, double value) {
     if (std::isfinite(value)) field = value;
-}
-
-// The values after `key` when the line starts with it (without regard to case), else null.
-const char* ValuesAfterKey(const char* line, const char* key) {
-    for (; *key != '\0'; ++line, ++key) {
-        if (std::tolower(static_cast<unsigned char>(*line)) !=
-            std::tolower(static_cast<unsigned char>(*key)))
-            return nullptr;
-    }
-    return line;
 }
 
 void LoadFlightComputerConfig(FlightComputer& fc, const char* values) {

@@ -1,12 +1,10 @@
 #include "arvex_spent.h"
 
-#include <strings.h>
-
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "orbiter_module.h"
+#include "scenario_lines.h"
 
 namespace {
 
@@ -25,11 +23,8 @@ constexpr double kLifetime = 60;             // lifetime of a configured part [s
 // Airspeed above which ground contact destroys a plain part [m/s].
 constexpr double kImpactSpeed = 10;
 
-constexpr char kMeshKey[] = "Mesh";
-constexpr std::size_t kMeshKeyLength = sizeof kMeshKey - 1;
-constexpr std::size_t kMeshValueOffset = kMeshKeyLength + 1;  // the value follows one separator
-constexpr char kTimerKey[] = "Timer";
-constexpr std::size_t kTimerKeyLength = sizeof kTimerKey - 1;
+constexpr const char* kMeshKey = "Mesh";
+constexpr const char* kTimerKey = "Timer";
 
 }  // namespace
 
@@ -74,12 +69,13 @@ int Arvex_spent::clbkGeneric(int msgid, int, void* context) {
 void Arvex_spent::clbkLoadStateEx(FILEHANDLE scn, void* status) {
     char* line;
     while (oapiReadScenario_nextline(scn, line)) {
-        if (strncasecmp(line, kMeshKey, kMeshKeyLength) == 0) {
-            // A bare keyword names no mesh; the value never starts beyond the line's end.
-            ShowMesh(std::strlen(line) > kMeshValueOffset ? line + kMeshValueOffset : "");
-        } else if (strncasecmp(line, kTimerKey, kTimerKeyLength) == 0) {
+        if (const char* values = ValuesAfterKey(line, kMeshKey)) {
+            // The name follows one separator. A bare keyword names no mesh; the name never
+            // starts beyond the line's end.
+            ShowMesh(*values != '\0' ? values + 1 : "");
+        } else if (const char* values = ValuesAfterKey(line, kTimerKey)) {
             double timer = lifeTimer;
-            std::sscanf(line + kTimerKeyLength, "%lf", &timer);
+            std::sscanf(values, "%lf", &timer);
             if (std::isfinite(timer)) lifeTimer = timer;  // else unreadable: no lifetime to count
         } else {
             ParseScenarioLineEx(line, status);

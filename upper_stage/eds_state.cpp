@@ -1,34 +1,27 @@
 // The upper stage's scenario lines: the nozzle glow ("Misc") and the fairing ("Fairing"). Lines
 // the stage does not own go to the payload library and then to the host.
-#include <strings.h>
-
 #include <cmath>
 #include <cstdio>
 
 #include "eds.h"
+#include "scenario_lines.h"
 
 namespace {
 
-constexpr char kGlowKey[] = "Misc";
-constexpr std::size_t kGlowKeyLength = sizeof kGlowKey - 1;
-constexpr char kFairingKey[] = "Fairing";
-constexpr std::size_t kFairingKeyLength = sizeof kFairingKey - 1;
-
-bool StartsWithKey(const char* line, const char* key, std::size_t keyLength) {
-    return strncasecmp(line, key, keyLength) == 0;
-}
+constexpr const char* kGlowKey = "Misc";
+constexpr const char* kFairingKey = "Fairing";
 
 }  // namespace
 
 void EDS::clbkLoadStateEx(FILEHANDLE scn, void* status) {
     char* line;
     while (oapiReadScenario_nextline(scn, line)) {
-        if (StartsWithKey(line, kGlowKey, kGlowKeyLength)) {
+        if (const char* values = ValuesAfterKey(line, kGlowKey)) {
             float glow = engineGlow;
-            std::sscanf(line + kGlowKeyLength, "%f", &glow);
+            std::sscanf(values, "%f", &glow);
             if (std::isfinite(glow)) engineGlow = glow;  // else unreadable, as a missing value
-        } else if (StartsWithKey(line, kFairingKey, kFairingKeyLength)) {
-            std::sscanf(line + kFairingKeyLength, "%i %i", &fairingType, &fairingAttached);
+        } else if (const char* values = ValuesAfterKey(line, kFairingKey)) {
+            std::sscanf(values, "%i %i", &fairingType, &fairingAttached);
         } else {
             PayloadManager::loadState(this, line);
             ParseScenarioLineEx(line, status);
@@ -38,9 +31,8 @@ void EDS::clbkLoadStateEx(FILEHANDLE scn, void* status) {
 
 void EDS::clbkSaveState(FILEHANDLE scn) {
     VesselWithPM::clbkSaveState(scn);  // the host's lines, then the payload library's
-    char text[256];
-    std::snprintf(text, sizeof text, "%f", static_cast<double>(engineGlow));
-    oapiWriteScenario_string(scn, kGlowKey, text);
-    std::snprintf(text, sizeof text, "%i %i", fairingType, fairingAttached);
-    oapiWriteScenario_string(scn, kFairingKey, text);
+    oapiWriteScenario_string(scn, kGlowKey,
+                             FormatValues("%f", static_cast<double>(engineGlow)).c_str());
+    oapiWriteScenario_string(scn, kFairingKey,
+                             FormatValues("%i %i", fairingType, fairingAttached).c_str());
 }
