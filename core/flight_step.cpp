@@ -4,6 +4,7 @@
 // that offer the XR vessel control interface, the engine glow and the main engines' thrust
 // vector control.
 #include "arvex.h"
+#include "engine_glow.h"
 #include "flight_computer.h"
 #include "flight_step_rules.h"
 #include "win_services.h"
@@ -11,8 +12,6 @@
 namespace {
 
 using namespace flight_rules;
-
-constexpr float kGlowGreenShare = 0.16666667f;  // green of the glow colour, relative to red
 
 // Position of the XR vessel control operation in a payload's virtual table: the ninth own
 // operation after the host's 35 callbacks.
@@ -71,13 +70,6 @@ void NotifyXrPayloads(Arvex& v) {
     v.xrNotifyPending = false;
 }
 
-void UpdateEngineGlow(Arvex& v, double simdt) {
-    v.engineGlow = NextEngineGlow(v.engineGlow, v.GetThrusterGroupLevel(THGROUP_MAIN), simdt);
-    v.glowMaterialSpec.emissive.r = v.engineGlow;
-    v.glowMaterialSpec.emissive.g = v.engineGlow * kGlowGreenShare;
-    if (v.coreDevMesh) oapiSetMaterial(v.coreDevMesh, v.glowMaterial, &v.glowMaterialSpec);
-}
-
 }  // namespace
 
 void Arvex::clbkPreStep(double simt, double simdt, double mjd) {
@@ -91,7 +83,7 @@ void Arvex::clbkPostStep(double simt, double simdt, double mjd) {
     PayloadManager::clbkPostStep(this, simt, simdt, mjd);
     flightComputer->step(simt, simdt);
     if (xrNotifyPending) NotifyXrPayloads(*this);
-    UpdateEngineGlow(*this, simdt);
+    StepEngineGlow(*this, simdt, engineGlow, glowMaterialSpec, coreDevMesh, glowMaterial);
     SteerMainEngines();
 }
 

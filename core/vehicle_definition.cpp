@@ -4,6 +4,7 @@
 #include "airfoil_coefficients.h"
 #include "arvex.h"
 #include "booster_layout.h"
+#include "engine_glow.h"
 #include "shared_rotation.h"
 
 namespace {
@@ -204,8 +205,7 @@ void Arvex::clbkPostCreation() {
 
 void Arvex::clbkVisualCreated(VISHANDLE vis, int) {
     coreDevMesh = GetDevMesh(vis, coreMesh);
-    const COLOUR4 white = {1.0f, 1.0f, 1.0f, 1.0f};
-    glowMaterialSpec = {white, white, white, {0.0f, 0.0f, 0.0f, 1.0f}, 0.0f};
+    glowMaterialSpec = kColdNozzleMaterial;
     if (coreDevMesh) oapiSetMaterial(coreDevMesh, glowMaterial, &glowMaterialSpec);
 }
 

@@ -35,7 +35,6 @@ class EDS final : public VesselWithPM<EDS, VESSEL3> {
     void DefineAttitudeThrusters();
     void SetUpFairingAnimation();
     void AddAdapter();
-    void UpdateNozzleGlow(double simdt);
     void ReleaseLastPayload();
     staging::FairingCarrier Fairing();
 

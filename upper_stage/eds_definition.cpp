@@ -2,6 +2,7 @@
 // animation, adapter) and the nozzle material of each visual.
 #include "airfoil_coefficients.h"
 #include "eds.h"
+#include "engine_glow.h"
 #include "preferences.h"
 #include "shared_rotation.h"
 #include "vehicle_textures.h"
@@ -75,10 +76,6 @@ const VECTOR3 kFairingTurnRef = {{0, 0, 0}};
 const VECTOR3 kFairingTurnAxis = {{0, 0, 1}};
 const float kFairingHalf1Turn = static_cast<float>(PI05);      // [rad]
 const float kFairingHalf2Turn = static_cast<float>(3 * PI05);  // [rad]
-
-// The nozzle material before it glows: white, not emissive.
-constexpr COLOUR4 kWhite = {1, 1, 1, 1};
-constexpr COLOUR4 kNotEmissive = {0, 0, 0, 1};
 
 // Registered once, when the host loads the module, before any stage exists. The stage shows only
 // the hydrogen flame of its main engine.
@@ -186,7 +183,7 @@ void EDS::AddAdapter() {
 
 void EDS::clbkVisualCreated(VISHANDLE vis, int) {
     devMesh = GetDevMesh(vis, mainMesh);
-    nozzleMaterial = {kWhite, kWhite, kWhite, kNotEmissive, 0.0f};
+    nozzleMaterial = kColdNozzleMaterial;
     oapiSetMaterial(devMesh, 0, &nozzleMaterial);
 }
 

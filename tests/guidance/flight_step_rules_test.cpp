@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine_glow.h"
+
 namespace {
 
 using namespace flight_rules;
