@@ -1,26 +1,18 @@
 #include "launcher.h"
 
 #include "arvex.h"
+#include "core_probe.h"
 
 namespace app {
 
 namespace {
 
-constexpr int kCoreProbeMessage = 13097;  // answered non-zero by core vessels only
-constexpr int kKilometre = 1000;          // [m]
-
-Arvex* asCore(const sim::HostVessel& vessel) {
-    VESSEL3* callbacks = vessel.callbacks3();
-    if (callbacks == nullptr || callbacks->clbkGeneric(kCoreProbeMessage, 0, nullptr) == 0) {
-        return nullptr;
-    }
-    return static_cast<Arvex*>(callbacks);
-}
+constexpr int kKilometre = 1000;  // [m]
 
 }  // namespace
 
 std::optional<GuidanceReadout> readGuidance(const sim::HostVessel& vessel) {
-    Arvex* core = asCore(vessel);
+    Arvex* core = static_cast<Arvex*>(CoreVesselCallbacks(vessel.iface));
     if (core == nullptr) return std::nullopt;
     return GuidanceReadout{core->GetGuidancePhase(),
                            core->GetAutopilotEngaged() == 1,

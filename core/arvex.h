@@ -35,9 +35,9 @@ class Arvex : public VesselWithPM<Arvex, VESSEL3> {
     void clbkVisualDestroyed(VISHANDLE vis, int refcount) override;
     int clbkConsumeBufferedKey(DWORD key, bool down, char* kstate) override;
     bool clbkLoadGenericCockpit() override;
+    // Answers 1 to the core probe message (core_probe.h), by which other modules recognise a
+    // core vessel, and 0 to every other message.
     int clbkGeneric(int msgid, int prm, void* context) override;
-    // The message to which clbkGeneric answers 1: other modules recognise a core vessel by it.
-    static constexpr int kRecognitionMessage = 13097;
 
     // Own virtual operations: the command interface. Positions 35 to 53 of the virtual table
     // are called from the control MFD module; keep the order.

@@ -7,6 +7,7 @@
 
 #include "arvex.h"
 #include "arvex_guidance_vessel.h"
+#include "core_probe.h"
 #include "flight_computer.h"
 
 namespace {
@@ -126,5 +127,5 @@ void Arvex::ToggleFairingVisibility() {
 }
 
 int Arvex::clbkGeneric(int msgid, int, void*) {
-    return msgid == kRecognitionMessage ? 1 : 0;
+    return msgid == kCoreProbeMessage ? 1 : 0;
 }

@@ -2,22 +2,12 @@
 
 #include "arvex.h"
 #include "arvex_mfd.h"
+#include "core_probe.h"
 #include "mfd_state.h"
-
-namespace {
-
-constexpr int kCoreProbeMessage = 13097;  // answered non-zero by core vessels only
-constexpr int kVessel3Version = 2;        // interface level of VESSEL3
-
-}  // namespace
 
 Arvex* AsLauncher(OBJHANDLE vessel) {
     if (vessel == nullptr) return nullptr;
-    VESSEL* candidate = oapiGetVesselInterface(vessel);
-    if (candidate == nullptr || candidate->Version() != kVessel3Version) return nullptr;
-    auto* vessel3 = static_cast<VESSEL3*>(candidate);
-    if (vessel3->clbkGeneric(kCoreProbeMessage, 0, nullptr) == 0) return nullptr;
-    return static_cast<Arvex*>(vessel3);
+    return static_cast<Arvex*>(CoreVesselCallbacks(oapiGetVesselInterface(vessel)));
 }
 
 void RebuildLauncherList() {
