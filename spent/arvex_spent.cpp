@@ -5,6 +5,7 @@
 
 #include "orbiter_module.h"
 #include "scenario_lines.h"
+#include "spent_part_message.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ void Arvex_spent::clbkPostStep(double, double simdt, double) {
 }
 
 int Arvex_spent::clbkGeneric(int msgid, int, void* context) {
-    if (msgid == kMeshMessage && context != nullptr) ShowMesh(static_cast<const char*>(context));
+    if (msgid == kSpentPartMeshMessage && context != nullptr)
+        ShowMesh(static_cast<const char*>(context));
     return 0;
 }
 

@@ -6,10 +6,6 @@
 
 #include "orbitersdk.h"
 
-// Message by which a creator tells a new spent part which mesh to show: clbkGeneric with
-// this id, parameter 0 and a zero-terminated mesh name as context.
-constexpr int kMeshMessage = 12567;
-
 class Arvex_spent final : public VESSEL3 {
   public:
     Arvex_spent(OBJHANDLE hVessel, int flightModel);
@@ -19,6 +15,7 @@ class Arvex_spent final : public VESSEL3 {
     void clbkLoadStateEx(FILEHANDLE scn, void* status) override;
     void clbkPostCreation() override;
     void clbkPostStep(double simt, double simdt, double mjd) override;
+    // Shows the mesh its creator names (spent_part_message.h).
     int clbkGeneric(int msgid, int prm, void* context) override;
 
   private:

@@ -5,6 +5,7 @@
 
 #include "empty_mass.h"
 #include "spawn.h"
+#include "spent_part_message.h"
 #include "win_services.h"
 
 namespace staging {
@@ -29,11 +30,11 @@ void ShowHalves(const FairingCarrier& carrier, WORD mode) {
     carrier.vessel.SetMeshVisibilityMode(carrier.fairingMeshes[1], mode);
 }
 
-// The receiver copies the name during the call. A vessel that the host made without a module of
-// its own has no message callback and is not sent anything.
+// A vessel that the host made without a module of its own has no message callback and is not
+// sent anything.
 void SendMeshName(VESSEL* half, const char* meshName) {
     if (!half || half->Version() < 2) return;
-    static_cast<VESSEL3*>(half)->clbkGeneric(kMeshMessageId, 0, const_cast<char*>(meshName));
+    static_cast<VESSEL3*>(half)->clbkGeneric(kSpentPartMeshMessage, 0, const_cast<char*>(meshName));
 }
 
 void SpawnHalf(const FairingCarrier& carrier, const FairingHalf& half) {

@@ -7,10 +7,6 @@
 
 namespace staging {
 
-// Message that tells a new spent part which mesh to show: clbkGeneric with this id, parameter 0
-// and the zero-terminated mesh name as context.
-inline constexpr int kMeshMessageId = 12567;
-
 // The vessel's own fairing fields, which the fairing operations read and write, and where the
 // halves sit on the vessel.
 struct FairingCarrier {
