@@ -9,12 +9,10 @@ namespace app {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
-
 double orbitalInclination(const VECTOR3& r, const VECTOR3& v, double mass) {
     using namespace sim::physics;
     const double mu = earth::kGM + GGRAV * mass;  // [m^3/s^2]
-    return OsculatingOrbit(r, v, mu, earth::NorthPole()).inclination * kDegreesPerRadian;
+    return OsculatingOrbit(r, v, mu, earth::NorthPole()).inclination * DEG;
 }
 
 }  // namespace
@@ -39,7 +37,7 @@ VesselReadout readVessel(const sim::HostVessel& vessel) {
     out.throttle = v.GetThrusterGroupLevel(THGROUP_MAIN);
     out.dynamicPressure = v.GetDynPressure();
     out.mach = v.GetMachNumber();
-    out.pitch = v.GetPitch() * kDegreesPerRadian;
+    out.pitch = v.GetPitch() * DEG;
     out.landed = vessel.body.landed;
     return out;
 }

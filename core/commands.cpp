@@ -93,8 +93,8 @@ double Arvex::GetEstimatedInclination() {
     // match without regard to case) would give its latitude instead.
     double longitude = 0.0, latitude = 0.0, radius = 0.0;
     oapiGetEquPos(GetHandle(), &longitude, &latitude, &radius);
-    const double azimuth = GetTargetHeading() * kRadPerDeg;
-    return std::acos(std::cos(latitude) * std::sin(azimuth)) * kDegPerRad;
+    const double azimuth = GetTargetHeading() * RAD;
+    return std::acos(std::cos(latitude) * std::sin(azimuth)) * DEG;
 }
 
 void Arvex::SetTargetHeading(double heading) {

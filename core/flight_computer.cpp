@@ -44,12 +44,12 @@ double PidLoop::Update(double e, double dt, double limit) {
 
 double UprightHeading(const GuidanceVessel& vessel) {
     const VECTOR3 up = vessel.HorizonRot(_V(0.0, 1.0, 0.0));
-    return std::atan2(up.x, up.z) * kDegPerRad + 180.0;
+    return std::atan2(up.x, up.z) * DEG + 180.0;
 }
 
 double CurrentHeading(const GuidanceVessel& vessel) {
-    if (vessel.GetPitch() * kDegPerRad > kUprightPitch) return UprightHeading(vessel);
-    return vessel.GetYaw() * kDegPerRad;
+    if (vessel.GetPitch() * DEG > kUprightPitch) return UprightHeading(vessel);
+    return vessel.GetYaw() * DEG;
 }
 
 FlightComputer::FlightComputer(std::unique_ptr<GuidanceVessel> flownVessel)
@@ -141,13 +141,12 @@ void FlightComputer::RunPhases(double simt, double dt, AttitudeCommands& cmd) {
 
 // The errors are plain differences: headings are not wrapped into a range.
 void FlightComputer::RunAttitudeLoops(double dt, AttitudeCommands& cmd) {
-    const double pitchError = vessel->GetPitch() * kDegPerRad - pitchLoop.setpoint;
+    const double pitchError = vessel->GetPitch() * DEG - pitchLoop.setpoint;
     cmd.pitch = -pitchLoop.Update(pitchError, dt, kPitchLimit);
     if (vessel->GetAltitude() <= kYawAndBankHoldAltitude) return;
 
-    const double yawError = phase == kPhasePitchProgram
-                                ? vessel->GetYaw() * kDegPerRad - targetHeading
-                                : vessel->GetSlipAngle() * kDegPerRad;
+    const double yawError = phase == kPhasePitchProgram ? vessel->GetYaw() * DEG - targetHeading
+                                                        : vessel->GetSlipAngle() * DEG;
     cmd.yaw = yawLoop.Update(yawError, dt, kYawLimit);
     // Wings level: the bank loop now works in radians, carrying its state over from the roll
     // program.

@@ -10,9 +10,6 @@
 
 class Arvex;
 
-inline constexpr double kDegPerRad = 57.29577951308232;     // [deg/rad]
-inline constexpr double kRadPerDeg = 0.017453292519943295;  // [rad/deg]
-
 // One attitude control loop. Only the pitch loop steers to its setpoint; the yaw and bank
 // loops are handed their error directly.
 struct PidLoop {

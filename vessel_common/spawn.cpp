@@ -6,10 +6,6 @@
 
 namespace staging {
 
-namespace {
-constexpr double kRadPerDeg = 0.017453292519943295;  // [rad/deg]
-}
-
 void SpawnedVesselName(const char* creatorName, const char* suffix,
                        char (&name)[kMaxVesselNameLength + 1]) {
     const std::size_t suffixLength = std::strlen(suffix);
@@ -38,7 +34,7 @@ SpawnedVessel SpawnVessel(VESSEL& creator, const char* className, const char* su
 
 void RotateSpawnedVessel(VESSEL* spawnedVesselObj, double angle) {
     if (!spawnedVesselObj) return;
-    const double theta = angle * kRadPerDeg;
+    const double theta = angle * RAD;
     const double c = std::cos(theta);
     const double s = std::sin(theta);
     MATRIX3 r;

@@ -25,7 +25,7 @@ struct FakeGuidanceVessel final : GuidanceVessel {
 
     // Points the vessel's +y axis so that an upright vessel reads the given heading [deg].
     void SetUprightHeading(double degrees) {
-        const double a = (degrees - 180.0) * kRadPerDeg;
+        const double a = (degrees - 180.0) * RAD;
         yAxisInHorizon = _V(std::sin(a), 0.0, std::cos(a));
     }
     double Level(THGROUP_TYPE group) const {

@@ -162,7 +162,7 @@ TEST_F(FlightComputerTest, LeavingTheVerticalRiseDropsTheRollCommand) {
     vessel->altitude = 2000.5;
     vessel->apoapsis = 1000.0;
     vessel->SetUprightHeading(120.0);
-    vessel->pitch = 87.0 * kRadPerDeg;
+    vessel->pitch = 87.0 * RAD;
     fc.step(10.0, 1.0);
 
     EXPECT_EQ(fc.phase, 2);
@@ -304,11 +304,11 @@ TEST_F(FlightComputerTest, YawAndWingsLevelAboveTheHoldAltitude) {
         fc.targetApoapsis = 2e6;
         fc.apoapsisWindowLow = 2e6 - 1000.0;
         vessel->periapsis = -1e6;
-        vessel->yaw = 91.0 * kRadPerDeg;
-        vessel->slip = -2.0 * kRadPerDeg;
+        vessel->yaw = 91.0 * RAD;
+        vessel->slip = -2.0 * RAD;
         vessel->bank = -0.1;
         // Keep the phase-2 pitch program out of the picture.
-        vessel->pitch = (90.0 - 0.001432 * c.altitude) * kRadPerDeg;
+        vessel->pitch = (90.0 - 0.001432 * c.altitude) * RAD;
         if (c.phase != 2) vessel->pitch = 0.0;
         fc.step(100.0, 1.0);
         EXPECT_EQ(fc.phase, c.phase);
@@ -327,7 +327,7 @@ TEST_F(FlightComputerTest, ZeroLengthStepHoldsTheLoopsAndTheThrottle) {
     vessel->apoapsis = 90000.0;
     vessel->airspeed = 900.0;
     vessel->pitch = 0.7;
-    vessel->yaw = 95.0 * kRadPerDeg;
+    vessel->yaw = 95.0 * RAD;
     vessel->bank = 0.05;
     fc.step(100.0, 0.1);
     const PidLoop pitchBefore = fc.pitchLoop;
@@ -375,9 +375,9 @@ TEST(CurrentHeadingTest, UsesTheNoseUpToEightyFiveDegreesOfPitch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pitch " << c.pitchDeg);
         FakeGuidanceVessel vessel;
-        vessel.pitch = c.pitchDeg / kDegPerRad;
-        ASSERT_EQ(vessel.pitch * kDegPerRad, c.pitchDeg);
-        vessel.yaw = 123.0 * kRadPerDeg;
+        vessel.pitch = c.pitchDeg / DEG;
+        ASSERT_EQ(vessel.pitch * DEG, c.pitchDeg);
+        vessel.yaw = 123.0 * RAD;
         vessel.SetUprightHeading(250.0);
         EXPECT_NEAR(CurrentHeading(vessel), c.heading, 1e-9);
     }
