@@ -14,11 +14,6 @@ namespace {
 
 constexpr double kAltitudeReferenceRadius = 6371026.0;  // apoapsis/periapsis datum [m]
 
-// Acceleration limits the pilot cycles through [m/s^2].
-constexpr double kAccelLimitLow = 29.4;
-constexpr double kAccelLimitMid = 44.1;
-constexpr double kAccelLimitHigh = 58.8;
-
 }  // namespace
 
 void Arvex::CycleAccelLimit() {

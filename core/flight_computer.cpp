@@ -19,7 +19,6 @@ constexpr double kApoapsisWindow = 1000.0;           // [m]
 constexpr double kCircularisationAccelLimit = 19.6;  // [m/s^2]
 constexpr double kCircularisationThrottle = 0.125;
 constexpr double kCircularisationPitchGain = -0.1;  // [deg per m/s of vertical speed]
-constexpr double kDisengagedAccelLimit = 44.1;      // [m/s^2]
 constexpr double kRollProgramLimit = 1.5;
 constexpr double kPitchLimit = 0.5;
 constexpr double kYawLimit = 0.5;
@@ -134,7 +133,7 @@ void FlightComputer::RunPhases(double simt, double dt, AttitudeCommands& cmd) {
             phase = kPhaseIdle;
             autopilotEngaged = 0;
             limiterActive = 0;
-            accelLimit = kDisengagedAccelLimit;
+            accelLimit = kAccelLimitMid;
         }
     }
 }

@@ -10,6 +10,12 @@
 
 class Arvex;
 
+// The acceleration limits the pilot cycles through [m/s^2]. The flight computer falls back to
+// the middle one when it disengages itself at the end of the circularisation.
+inline constexpr double kAccelLimitLow = 29.4;
+inline constexpr double kAccelLimitMid = 44.1;
+inline constexpr double kAccelLimitHigh = 58.8;
+
 // One attitude control loop. Only the pitch loop steers to its setpoint; the yaw and bank
 // loops are handed their error directly.
 struct PidLoop {

@@ -22,10 +22,6 @@ constexpr const char* kVehicleStateKey = "LV_State";
 constexpr const char* kFairingKey = "Fairing";
 constexpr const char* kOffsetKey = "Offset";
 
-// Takes the place of a negative acceleration limit read from a scenario: the limit the flight
-// computer is left with when it disengages itself.
-constexpr double kDefaultAccelLimit = 44.1;  // [m/s^2]
-
 // A value that is not a finite number is as unreadable as a missing one: the field keeps what it
 // held, as such a number would drive the guidance, and with it the vessel's state, to no number.
 void TakeIfFinite(double& field, double value) {
@@ -40,7 +36,8 @@ void LoadFlightComputerConfig(FlightComputer& fc, const char* values) {
     TakeIfFinite(fc.targetHeading, heading);
     TakeIfFinite(fc.accelLimit, limit);
     if (fc.accelLimit < 0.0) {
-        fc.accelLimit = kDefaultAccelLimit;
+        // The limit the flight computer is left with when it disengages itself.
+        fc.accelLimit = kAccelLimitMid;
         // The target passes through the window's offset and back, which may round its last
         // digit; the window then equals the target.
         fc.targetApoapsis = (fc.targetApoapsis + 1000.0) - 1000.0;
