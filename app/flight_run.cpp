@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "files/scenario_writer.h"
+#include "flight_computer.h"
 #include "runtime/error.h"
 #include "state_dump.h"
 #include "telemetry_csv.h"
@@ -17,9 +18,7 @@ namespace {
 
 // Frames meant to end exactly at --runtime count as having reached it.
 constexpr double kTimeTolerance = 1e-6;  // [s]
-// The guidance's cut-off margins around the target in phase 4 [m].
-constexpr double kCutoffMargin = 1000.0;
-constexpr double kKilometre = 1000.0;  // [m]
+constexpr double kKilometre = 1000.0;    // [m]
 
 template <typename... Args>
 std::string format(const char* pattern, Args... args) {
@@ -135,23 +134,27 @@ void FlightRun::noteTargets(const GuidanceReadout& guidance) {
     targetInclination_ = guidance.estimatedInclination;
 }
 
-// Phase 4 ends when the periapsis reaches the target less the margin, or else when the apoapsis
-// passes the target plus the margin: the guidance tests them in that order, on the orbit as the
-// frame left it.
+// The guidance's own cut-off rule, applied to the orbit as the frame left it.
 std::string FlightRun::cutoffReason() const {
     const GuidanceReadout& before = *guidanceBefore_;
-    if (before.phase != 4) return format("autopilot disengaged in phase %d", before.phase);
+    if (before.phase != kPhaseCircularisation) {
+        return format("autopilot disengaged in phase %d", before.phase);
+    }
     const VesselReadout seen = readVessel(*tracked());
     const double target = before.targetApoapsis;
-    if (seen.periapsisAltitude >= target - kCutoffMargin) {
-        return format("periapsis %.1f km reached the target %.1f km less 1 km",
-                      seen.periapsisAltitude / kKilometre, target / kKilometre);
+    const double window = kApoapsisWindow / kKilometre;
+    switch (CircularisationCutoffMet(target, seen.apoapsisAltitude, seen.periapsisAltitude)) {
+        case CircularisationCutoff::kPeriapsisReached:
+            return format("periapsis %.1f km reached the target %.1f km less %g km",
+                          seen.periapsisAltitude / kKilometre, target / kKilometre, window);
+        case CircularisationCutoff::kApoapsisPassed:
+            return format("apoapsis %.1f km passed the target %.1f km plus %g km",
+                          seen.apoapsisAltitude / kKilometre, target / kKilometre, window);
+        case CircularisationCutoff::kNone:
+            break;
     }
-    if (seen.apoapsisAltitude >= target + kCutoffMargin) {
-        return format("apoapsis %.1f km passed the target %.1f km plus 1 km",
-                      seen.apoapsisAltitude / kKilometre, target / kKilometre);
-    }
-    return "autopilot disengaged in phase 4 before either cut-off condition";
+    return format("autopilot disengaged in phase %d before either cut-off condition",
+                  static_cast<int>(kPhaseCircularisation));
 }
 
 void FlightRun::handle(const FlightEvent& event) {

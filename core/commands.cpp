@@ -50,8 +50,7 @@ int Arvex::GetMissionTime() {
 }
 
 void Arvex::SetTargetApoapsis(double altitude) {
-    flightComputer->targetApoapsis = altitude;
-    flightComputer->apoapsisWindowLow = altitude - 1000.0;
+    flightComputer->SetTargetApoapsis(altitude);
 }
 
 double Arvex::GetTargetApoapsisKm() {

@@ -15,7 +15,6 @@ constexpr double kProgramPitchStart = 90.0;          // [deg]
 constexpr double kProgramPitchSlope = 0.001032;      // [deg/m]
 constexpr double kProgramPitchSlopeTrim = 0.0004;    // [deg/m]
 constexpr double kProgramPitchFloor = 2.5;           // [deg]
-constexpr double kApoapsisWindow = 1000.0;           // [m]
 constexpr double kCircularisationAccelLimit = 19.6;  // [m/s^2]
 constexpr double kCircularisationThrottle = 0.125;
 constexpr double kCircularisationPitchGain = -0.1;  // [deg per m/s of vertical speed]
@@ -62,6 +61,11 @@ void FlightComputer::step(double simt, double simdt) {
         if (phase >= kPhasePitchProgram) RunAttitudeLoops(simdt, cmd);
     }
     ApplyAttitudeCommands(cmd);
+}
+
+void FlightComputer::SetTargetApoapsis(double altitude) {
+    targetApoapsis = altitude;
+    apoapsisWindowLow = altitude - kApoapsisWindow;
 }
 
 void FlightComputer::TrimThrottle(double dt) {
@@ -120,15 +124,15 @@ void FlightComputer::RunPhases(double simt, double dt, AttitudeCommands& cmd) {
             vessel->SetTimeAcceleration(1.0);
             accelLimit = kCircularisationAccelLimit;
             vessel->SetThrusterGroupLevel(THGROUP_MAIN, kCircularisationThrottle);
-            targetApoapsis = vessel->GetApoapsisAltitude();
-            apoapsisWindowLow = targetApoapsis - kApoapsisWindow;
+            SetTargetApoapsis(vessel->GetApoapsisAltitude());
         }
     }
 
     if (phase == kPhaseCircularisation) {
         pitchLoop.setpoint = kCircularisationPitchGain * vessel->GetHorizonAirspeedVector().y;
-        if (vessel->GetPeriapsisAltitude() >= targetApoapsis - kApoapsisWindow ||
-            vessel->GetApoapsisAltitude() >= targetApoapsis + kApoapsisWindow) {
+        if (CircularisationCutoffMet(targetApoapsis, vessel->GetApoapsisAltitude(),
+                                     vessel->GetPeriapsisAltitude()) !=
+            CircularisationCutoff::kNone) {
             vessel->SetThrusterGroupLevel(THGROUP_MAIN, 0.0);
             phase = kPhaseIdle;
             autopilotEngaged = 0;

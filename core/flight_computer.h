@@ -16,6 +16,21 @@ inline constexpr double kAccelLimitLow = 29.4;
 inline constexpr double kAccelLimitMid = 44.1;
 inline constexpr double kAccelLimitHigh = 58.8;
 
+// The band around the target apoapsis in which the guidance ends the ascent [m]: the coast levels
+// the nose from the target less this on, and the circularisation stops once the periapsis
+// reaches the target less this or else the apoapsis passes the target plus this.
+inline constexpr double kApoapsisWindow = 1000.0;
+
+// Which of the circularisation's cut-off conditions an orbit meets, in the order the guidance
+// tests them, for a target apoapsis and the orbit's apoapsis and periapsis altitudes [m].
+enum class CircularisationCutoff { kNone, kPeriapsisReached, kApoapsisPassed };
+constexpr CircularisationCutoff CircularisationCutoffMet(double target, double apoapsis,
+                                                         double periapsis) {
+    if (periapsis >= target - kApoapsisWindow) return CircularisationCutoff::kPeriapsisReached;
+    if (apoapsis >= target + kApoapsisWindow) return CircularisationCutoff::kApoapsisPassed;
+    return CircularisationCutoff::kNone;
+}
+
 // One attitude control loop. Only the pitch loop steers to its setpoint; the yaw and bank
 // loops are handed their error directly.
 struct PidLoop {
@@ -53,15 +68,18 @@ class FlightComputer {
     // One guidance step at simulation time simt [s] over a step of length simdt [s].
     void step(double simt, double simdt);
 
+    // Aims at the apoapsis altitude [m], with the window below it.
+    void SetTargetApoapsis(double altitude);
+
     std::unique_ptr<GuidanceVessel> vessel;
     int limiterActive = 0;
     int autopilotEngaged = 0;
-    double targetApoapsis = 250000.0;     // [m]; during circularisation also the periapsis target
-    double apoapsisWindowLow = 249000.0;  // targetApoapsis - 1000 [m]
-    double targetHeading = 90.0;          // launch azimuth, clockwise from north [deg]
-    double accelLimit = 35.0;             // [m/s^2]
-    double missionElapsedTime = 0.0;      // [s]
-    double launchTime = 0.0;              // simulation time of lift-off [s]
+    double targetApoapsis = 250000.0;  // [m]; during circularisation also the periapsis target
+    double apoapsisWindowLow = targetApoapsis - kApoapsisWindow;  // [m]
+    double targetHeading = 90.0;      // launch azimuth, clockwise from north [deg]
+    double accelLimit = 35.0;         // [m/s^2]
+    double missionElapsedTime = 0.0;  // [s]
+    double launchTime = 0.0;          // simulation time of lift-off [s]
     int phase = kPhaseIdle;
     double lastAirspeed = 0.0;   // airspeed at the limiter's previous sample [m/s]
     double measuredAccel = 0.0;  // [m/s^2]

@@ -40,7 +40,7 @@ void LoadFlightComputerConfig(FlightComputer& fc, const char* values) {
         fc.accelLimit = kAccelLimitMid;
         // The target passes through the window's offset and back, which may round its last
         // digit; the window then equals the target.
-        fc.targetApoapsis = (fc.targetApoapsis + 1000.0) - 1000.0;
+        fc.targetApoapsis = (fc.targetApoapsis + kApoapsisWindow) - kApoapsisWindow;
         fc.apoapsisWindowLow = fc.targetApoapsis;
     }
 }
