@@ -2,12 +2,13 @@
 
 #include <unistd.h>
 
+#include "units.h"
+
 namespace app {
 
 namespace {
 
 constexpr auto kProgressInterval = std::chrono::milliseconds(200);  // between redraws
-constexpr double kKilometre = 1000.0;                               // [m]
 
 }  // namespace
 
@@ -34,8 +35,9 @@ void ConsoleLog::event(const LoggedEvent& logged) {
     char text[512];
     std::snprintf(text, sizeof text, "%s  %-20s  alt %8.1f km  speed %6.0f m/s  %s",
                   formatMoment(logged.event.time, logged.missionTime).c_str(),
-                  std::string(logged.event.name).c_str(), logged.state.altitude / kKilometre,
-                  logged.state.speed, logged.event.subjectText().c_str());
+                  std::string(logged.event.name).c_str(),
+                  logged.state.altitude / kMetresPerKilometre, logged.state.speed,
+                  logged.event.subjectText().c_str());
     line(text);
 }
 
@@ -48,8 +50,8 @@ void ConsoleLog::progress(double time, std::optional<double> missionTime,
     char phaseText[16] = "";
     if (phase) std::snprintf(phaseText, sizeof phaseText, "  phase %d", *phase);
     std::fprintf(out_, "\r\033[K%s  alt %8.1f km  speed %6.0f m/s  apoapsis %8.1f km%s",
-                 formatMoment(time, missionTime).c_str(), tracked.altitude / kKilometre,
-                 tracked.speed, tracked.apoapsisAltitude / kKilometre, phaseText);
+                 formatMoment(time, missionTime).c_str(), tracked.altitude / kMetresPerKilometre,
+                 tracked.speed, tracked.apoapsisAltitude / kMetresPerKilometre, phaseText);
     std::fflush(out_);
     progressShown_ = true;
 }

@@ -3,11 +3,12 @@
 #include <limits>
 #include <optional>
 
+#include "units.h"
+
 namespace app {
 
 namespace {
 
-constexpr double kKilometre = 1000.0;  // [m]
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 using Reading = double (*)(const TelemetrySample&);
@@ -37,7 +38,7 @@ const std::vector<PlotSpec>& plotSpecs() {
          "Altitude",
          "altitude [km]",
          {{"altitude", "#1f77b4",
-           [](const TelemetrySample& s) { return s.vessel.altitude / kKilometre; }}},
+           [](const TelemetrySample& s) { return s.vessel.altitude / kMetresPerKilometre; }}},
          0.0,
          std::nullopt},
         {"speed.svg",
@@ -53,9 +54,13 @@ const std::vector<PlotSpec>& plotSpecs() {
          "Apoapsis and periapsis",
          "altitude above 6371026 m [km]",
          {{"apoapsis", "#2ca02c",
-           [](const TelemetrySample& s) { return s.vessel.apoapsisAltitude / kKilometre; }},
+           [](const TelemetrySample& s) {
+               return s.vessel.apoapsisAltitude / kMetresPerKilometre;
+           }},
           {"periapsis", "#d62728",
-           [](const TelemetrySample& s) { return s.vessel.periapsisAltitude / kKilometre; }}},
+           [](const TelemetrySample& s) {
+               return s.vessel.periapsisAltitude / kMetresPerKilometre;
+           }}},
          0.0,
          std::nullopt},
         {"throttle.svg",
@@ -74,7 +79,9 @@ const std::vector<PlotSpec>& plotSpecs() {
          "Dynamic pressure",
          "dynamic pressure [kPa]",
          {{"q", "#e377c2",
-           [](const TelemetrySample& s) { return s.vessel.dynamicPressure / kKilometre; }}},
+           [](const TelemetrySample& s) {
+               return s.vessel.dynamicPressure / kPascalsPerKilopascal;
+           }}},
          0.0,
          std::nullopt},
         {"phase.svg", "Guidance phase", "phase [0-4]", {{"phase", "#17becf", phaseOf}}, 0.0, 4.0},

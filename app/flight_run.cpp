@@ -9,6 +9,7 @@
 #include "state_dump.h"
 #include "telemetry_csv.h"
 #include "ui/mfd_service.h"
+#include "units.h"
 
 namespace fs = std::filesystem;
 
@@ -18,7 +19,6 @@ namespace {
 
 // Frames meant to end exactly at --runtime count as having reached it.
 constexpr double kTimeTolerance = 1e-6;  // [s]
-constexpr double kKilometre = 1000.0;    // [m]
 
 template <typename... Args>
 std::string format(const char* pattern, Args... args) {
@@ -142,14 +142,16 @@ std::string FlightRun::cutoffReason() const {
     }
     const VesselReadout seen = readVessel(*tracked());
     const double target = before.targetApoapsis;
-    const double window = kApoapsisWindow / kKilometre;
+    const double window = kApoapsisWindow / kMetresPerKilometre;
     switch (CircularisationCutoffMet(target, seen.apoapsisAltitude, seen.periapsisAltitude)) {
         case CircularisationCutoff::kPeriapsisReached:
             return format("periapsis %.1f km reached the target %.1f km less %g km",
-                          seen.periapsisAltitude / kKilometre, target / kKilometre, window);
+                          seen.periapsisAltitude / kMetresPerKilometre,
+                          target / kMetresPerKilometre, window);
         case CircularisationCutoff::kApoapsisPassed:
             return format("apoapsis %.1f km passed the target %.1f km plus %g km",
-                          seen.apoapsisAltitude / kKilometre, target / kKilometre, window);
+                          seen.apoapsisAltitude / kMetresPerKilometre, target / kMetresPerKilometre,
+                          window);
         case CircularisationCutoff::kNone:
             break;
     }

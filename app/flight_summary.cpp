@@ -3,11 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "units.h"
+
 namespace app {
 
 namespace {
 
-constexpr double kKilometre = 1000.0;         // [m]
 constexpr double kStandardGravity = 9.80665;  // [m/s^2]
 
 // printf into a std::string.
@@ -19,7 +20,8 @@ std::string format(const char* pattern, Args... args) {
 }
 
 std::string kilometres(double metres) {
-    return std::isfinite(metres) ? format("%.1f km", metres / kKilometre) : "none (open orbit)";
+    return std::isfinite(metres) ? format("%.1f km", metres / kMetresPerKilometre)
+                                 : "none (open orbit)";
 }
 
 std::string targetLine(const char* what, std::optional<double> target, double achieved,
@@ -59,7 +61,8 @@ std::string summaryText(const FlightSummary& s) {
         return formatMoment(time,
                             s.liftoffTime ? std::optional(time - *s.liftoffTime) : std::nullopt);
     };
-    out += format("  max q        %.2f kPa at %s\n", s.maxDynamicPressure.value / kKilometre,
+    out += format("  max q        %.2f kPa at %s\n",
+                  s.maxDynamicPressure.value / kPascalsPerKilopascal,
                   moment(s.maxDynamicPressure.time).c_str());
     out +=
         format("  max accel    %.1f m/s^2 (%.2f g) at %s\n", s.maxAcceleration.value,

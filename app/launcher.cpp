@@ -2,21 +2,16 @@
 
 #include "arvex.h"
 #include "core_probe.h"
+#include "units.h"
 
 namespace app {
-
-namespace {
-
-constexpr int kKilometre = 1000;  // [m]
-
-}  // namespace
 
 std::optional<GuidanceReadout> readGuidance(const sim::HostVessel& vessel) {
     Arvex* core = static_cast<Arvex*>(CoreVesselCallbacks(vessel.iface));
     if (core == nullptr) return std::nullopt;
     return GuidanceReadout{core->GetGuidancePhase(),
                            core->GetAutopilotEngaged() == 1,
-                           core->GetTargetApoapsisKm() * kKilometre,
+                           core->GetTargetApoapsisKm() * kMetresPerKilometre,
                            core->GetTargetHeading(),
                            core->GetEstimatedInclination(),
                            core->GetMissionTime(),

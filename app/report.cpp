@@ -6,12 +6,11 @@
 #include "files/text.h"
 #include "flight_plots.h"
 #include "svg_plot.h"
+#include "units.h"
 
 namespace app {
 
 namespace {
-
-constexpr double kKilometre = 1000.0;  // [m]
 
 constexpr const char* kStyle = R"(<style>
 body { font-family: sans-serif; margin: 2em; color: #222; }
@@ -30,8 +29,8 @@ std::string eventTable(const std::vector<LoggedEvent>& events) {
         "<th>vessels</th></tr>\n";
     for (const LoggedEvent& e : events) {
         char row[160];
-        std::snprintf(row, sizeof row, "<td>%.1f</td><td>%.0f</td>", e.state.altitude / kKilometre,
-                      e.state.speed);
+        std::snprintf(row, sizeof row, "<td>%.1f</td><td>%.0f</td>",
+                      e.state.altitude / kMetresPerKilometre, e.state.speed);
         out += "<tr><td>" + sim::text::xmlEscaped(formatMoment(e.event.time, e.missionTime)) +
                "</td><td>" + sim::text::xmlEscaped(std::string(e.event.name)) + "</td>" + row +
                "<td>" + sim::text::xmlEscaped(e.event.subjectText()) + "</td></tr>\n";

@@ -9,6 +9,7 @@
 #include "arvex_guidance_vessel.h"
 #include "core_probe.h"
 #include "flight_computer.h"
+#include "units.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void Arvex::SetTargetApoapsis(double altitude) {
 }
 
 double Arvex::GetTargetApoapsisKm() {
-    return flightComputer->targetApoapsis * 0.001;
+    return flightComputer->targetApoapsis * kKilometresPerMetre;
 }
 
 double Arvex::GetAccelLimit() {

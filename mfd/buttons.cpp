@@ -8,12 +8,12 @@
 #include "arvex_mfd.h"
 #include "launcher_selection.h"
 #include "mfd_state.h"
+#include "units.h"
 
 namespace {
 
 constexpr int kButtons = 12;
 constexpr int kInputBoxWidth = 20;  // visible characters
-constexpr double kMetresPerKilometre = 1000.0;
 
 // Flight-data page.
 constexpr int kPayloadButton = 0;

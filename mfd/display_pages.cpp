@@ -9,6 +9,7 @@
 #include "arvex_mfd.h"
 #include "launcher_selection.h"
 #include "mfd_state.h"
+#include "units.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ constexpr double kRightListColumn = 16.0;
 constexpr double kListRows[] = {4.0, 7.0, 10.0, 13.0, 16.0, 19.0};
 constexpr std::size_t kRowsPerColumn = std::size(kListRows);
 constexpr std::size_t kListedEntries = 2 * kRowsPerColumn;
-
-constexpr double kKilometresPerMetre = 0.001;
 
 struct PageText {
     bool underlined;
