@@ -8,6 +8,7 @@
 #include "runtime/error.h"
 #include "state_dump.h"
 #include "telemetry_csv.h"
+#include "text_format.h"
 #include "ui/mfd_service.h"
 #include "units.h"
 
@@ -19,13 +20,6 @@ namespace {
 
 // Frames meant to end exactly at --runtime count as having reached it.
 constexpr double kTimeTolerance = 1e-6;  // [s]
-
-template <typename... Args>
-std::string format(const char* pattern, Args... args) {
-    char text[256];
-    std::snprintf(text, sizeof text, pattern, args...);
-    return text;
-}
 
 // "booster separation" → "booster-separation".
 std::string slug(std::string_view text) {

@@ -1,8 +1,8 @@
 #include "flight_summary.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "text_format.h"
 #include "units.h"
 
 namespace app {
@@ -10,14 +10,6 @@ namespace app {
 namespace {
 
 constexpr double kStandardGravity = 9.80665;  // [m/s^2]
-
-// printf into a std::string.
-template <typename... Args>
-std::string format(const char* pattern, Args... args) {
-    char text[256];
-    std::snprintf(text, sizeof text, pattern, args...);
-    return text;
-}
 
 std::string kilometres(double metres) {
     return std::isfinite(metres) ? format("%.1f km", metres / kMetresPerKilometre)
