@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "physics/date.h"
 #include "physics/earth.h"
 #include "physics/free_flight.h"
 #include "physics/ground_contact.h"
@@ -51,7 +52,7 @@ void RestingOnThreePoints(benchmark::State& state) {
     in.force_active = in.thrust_engaged = true;
     for (auto _ : state) {
         physics::AdvanceMotion(body, in, stance, mjd, 0.1);
-        mjd += 0.1 / 86400.0;
+        mjd = physics::DateAfter(mjd, 0.1);
         benchmark::DoNotOptimize(body);
     }
 }

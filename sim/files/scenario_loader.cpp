@@ -3,6 +3,7 @@
 #include "files/scenario_cursor.h"
 #include "files/scenario_file.h"
 #include "files/text.h"
+#include "physics/date.h"
 #include "runtime/error.h"
 #include "runtime/world.h"
 #include "vessel/attachments.h"
@@ -12,8 +13,6 @@
 namespace sim {
 
 namespace {
-
-constexpr double kSecondsPerDay = 86400.0;
 
 bool nameInUse(const World& world, const std::string& name) {
     for (const auto& v : world.vessels) {
@@ -117,7 +116,7 @@ void loadScenarioFile(World& world, const ScenarioFile& scenario) {
         throw;
     }
     world.system = scenario.system;
-    if (scenario.mjd) world.startMjd = *scenario.mjd - world.simTime / kSecondsPerDay;
+    if (scenario.mjd) world.startMjd = physics::DateAfter(*scenario.mjd, -world.simTime);
     world.description = scenario.description;
     world.otherBlocks = scenario.otherBlocks;
     if (!scenario.focus.empty()) {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "physics/date.h"
+
 namespace sim::physics::earth {
 namespace {
-
-constexpr double kSecondsPerDay = 86400.0;
 
 // Planet frame with the pole tilted by the obliquity about the equinox direction (+x): the
 // planet's +y (north pole) becomes (0, cos e, -sin e) in global axes, the pole of the equator in

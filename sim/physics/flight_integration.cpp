@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "physics/attachment_pose.h"
+#include "physics/date.h"
 #include "physics/state_bounds.h"
 #include "physics/vessel_flight_state.h"
 #include "physics/vessel_forces.h"
@@ -12,8 +13,6 @@
 
 namespace sim {
 namespace {
-
-constexpr double kSecondsPerDay = 86400.0;
 
 physics::AttachmentFrame FrameOf(const AttachmentRecord& point) {
     return {point.pos, point.dir, point.rot};
@@ -63,7 +62,7 @@ void PlaceChildren(World& world, HostVessel& parent, std::vector<const HostVesse
 }  // namespace
 
 void integrateFlight(World& world, double t0, double dt) {
-    const double mjd0 = world.startMjd + t0 / kSecondsPerDay;
+    const double mjd0 = physics::DateAfter(world.startMjd, t0);
     std::vector<HostVessel*> roots;
     for (const auto& v : world.vessels) {
         if (&physics::RootOf(*v) == v.get()) roots.push_back(v.get());

@@ -1,13 +1,13 @@
 #include "physics/motion_step.h"
 
+#include "physics/date.h"
 #include "physics/ground_contact.h"
 
 namespace sim::physics {
 
 MotionOutcome AdvanceMotion(RigidBody& body, const MotionInputs& in,
                             const std::vector<TOUCHDOWNVTX>& touchdown, double mjd0, double dt) {
-    constexpr double kSecondsPerDay = 86400.0;
-    const double mjd1 = mjd0 + dt / kSecondsPerDay;
+    const double mjd1 = DateAfter(mjd0, dt);
     MotionOutcome out;
     if (dt <= 0.0) return out;  // a frame without time moves nothing
     if (body.landed) {

@@ -9,6 +9,7 @@
 #include "files/scenario_saver.h"
 #include "files/scenario_writer.h"
 #include "files/text.h"
+#include "physics/date.h"
 #include "physics/flight_integration.h"
 #include "physics/propellant_flow.h"
 #include "runtime/celestial.h"
@@ -21,7 +22,6 @@ namespace sim {
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
 constexpr double kMinTimeAcceleration = 0.1;
 constexpr double kMaxTimeAcceleration = 100000.0;
 
@@ -191,7 +191,7 @@ double Simulation::time() const {
     return world_->simTime;
 }
 double Simulation::mjd() const {
-    return world_->startMjd + world_->simTime / kSecondsPerDay;
+    return physics::DateAfter(world_->startMjd, world_->simTime);
 }
 double Simulation::lastStep() const {
     return world_->simStep;
