@@ -2,6 +2,7 @@
 #include "arvex.h"
 
 #include "flight_computer.h"
+#include "payload_carrier_module.h"
 #include "preferences.h"
 
 Arvex::Arvex(OBJHANDLE hVessel, int flightModel)
@@ -23,8 +24,4 @@ DLLCLBK VESSEL* ovcInit(OBJHANDLE hVessel, int flightModel) {
 
 DLLCLBK void ovcExit(VESSEL* vessel) {
     delete static_cast<Arvex*>(vessel);
-}
-
-DLLCLBK void secInit(HWND editor, OBJHANDLE vessel) {
-    PayloadManager::DefineScenarioEditorPage(editor, vessel);
 }

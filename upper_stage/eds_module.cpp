@@ -1,6 +1,7 @@
 // The Arvex-EDS module's entry points.
 #include "eds.h"
 #include "orbiter_module.h"
+#include "payload_carrier_module.h"
 
 DLLCLBK void InitModule(HINSTANCE) {}
 
@@ -10,8 +11,4 @@ DLLCLBK VESSEL* ovcInit(OBJHANDLE hVessel, int flightModel) {
 
 DLLCLBK void ovcExit(VESSEL* vessel) {
     delete static_cast<EDS*>(vessel);
-}
-
-DLLCLBK void secInit(HWND hEditor, OBJHANDLE hVessel) {
-    PayloadManager::DefineScenarioEditorPage(hEditor, hVessel);
 }
