@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "airfoil_coefficients.h"
+#include "formatted_text.h"
 #include "orbiter_module.h"
 #include "parachute.h"
 #include "scenario_lines.h"
@@ -172,7 +173,7 @@ void Arvex_LRB::clbkSaveState(FILEHANDLE scn) {
     SaveDefaultState(scn);
     // The target read from a scenario is never clamped, so it may be absurdly large.
     oapiWriteScenario_string(scn, kParachuteKey,
-                             FormatValues("%lf %lf", parachuteState, parachuteTarget).c_str());
+                             FormattedText("%lf %lf", parachuteState, parachuteTarget).c_str());
 }
 
 // ---- module entry points ----

@@ -11,6 +11,7 @@
 
 #include "arvex.h"
 #include "flight_computer.h"
+#include "formatted_text.h"
 #include "scenario_lines.h"
 
 namespace {
@@ -82,7 +83,7 @@ bool LoopsAsConstructed(const FlightComputer& fc) {
 std::string FormatLoopState(const FlightComputer& fc) {
     std::string text;
     for (const double* value : LoopStateFields(fc))
-        text += FormatValues(text.empty() ? "%.17g" : " %.17g", *value);
+        text += FormattedText(text.empty() ? "%.17g" : " %.17g", *value);
     return text;
 }
 
@@ -102,20 +103,20 @@ void Arvex::clbkSaveState(FILEHANDLE scn) {
     VesselWithPM::clbkSaveState(scn);  // the host's lines, then the payload library's
     const FlightComputer& fc = *flightComputer;
     oapiWriteScenario_string(scn, kFlightComputerConfigKey,
-                             FormatValues("%f %f %i %i %lf", fc.targetApoapsis, fc.targetHeading,
-                                          fc.autopilotEngaged, fc.limiterActive, fc.accelLimit)
+                             FormattedText("%f %f %i %i %lf", fc.targetApoapsis, fc.targetHeading,
+                                           fc.autopilotEngaged, fc.limiterActive, fc.accelLimit)
                                  .c_str());
     oapiWriteScenario_string(
         scn, kFlightComputerStateKey,
-        FormatValues("%i %f %f", fc.phase, fc.missionElapsedTime, fc.launchTime).c_str());
+        FormattedText("%i %f %f", fc.phase, fc.missionElapsedTime, fc.launchTime).c_str());
     if (!LoopsAsConstructed(fc))
         oapiWriteScenario_string(scn, kFlightComputerLoopsKey, FormatLoopState(fc).c_str());
     oapiWriteScenario_string(
         scn, kVehicleStateKey,
-        FormatValues("%i %i %lf", boostersAttached, cameraForward, static_cast<double>(engineGlow))
+        FormattedText("%i %i %lf", boostersAttached, cameraForward, static_cast<double>(engineGlow))
             .c_str());
     oapiWriteScenario_string(scn, kFairingKey,
-                             FormatValues("%i %i", fairingType, fairingAttached).c_str());
+                             FormattedText("%i %i", fairingType, fairingAttached).c_str());
     oapiWriteScenario_float(scn, kOffsetKey, launchOffset);
 }
 

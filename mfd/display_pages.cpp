@@ -2,11 +2,11 @@
 // vehicle figures, and the launcher-selection page with the names found.
 #include <algorithm>
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 #include "arvex.h"
 #include "arvex_mfd.h"
+#include "formatted_text.h"
 #include "launcher_selection.h"
 #include "mfd_state.h"
 #include "units.h"
@@ -68,13 +68,7 @@ const PageText kFlightDataTexts[] = {
 __attribute__((format(printf, 1, 2))) void FormatText(const char* format, ...) {
     std::va_list args;
     va_start(args, format);
-    std::va_list sizing;
-    va_copy(sizing, args);
-    const int length = std::vsnprintf(nullptr, 0, format, sizing);
-    va_end(sizing);
-    std::string& buffer = ModuleState().textBuffer;
-    buffer.resize(static_cast<std::size_t>(std::max(length, 0)));
-    std::vsnprintf(buffer.data(), buffer.size() + 1, format, args);
+    ModuleState().textBuffer = FormattedTextV(format, args);
     va_end(args);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "eds.h"
+#include "formatted_text.h"
 #include "scenario_lines.h"
 
 namespace {
@@ -32,7 +33,7 @@ void EDS::clbkLoadStateEx(FILEHANDLE scn, void* status) {
 void EDS::clbkSaveState(FILEHANDLE scn) {
     VesselWithPM::clbkSaveState(scn);  // the host's lines, then the payload library's
     oapiWriteScenario_string(scn, kGlowKey,
-                             FormatValues("%f", static_cast<double>(engineGlow)).c_str());
+                             FormattedText("%f", static_cast<double>(engineGlow)).c_str());
     oapiWriteScenario_string(scn, kFairingKey,
-                             FormatValues("%i %i", fairingType, fairingAttached).c_str());
+                             FormattedText("%i %i", fairingType, fairingAttached).c_str());
 }

@@ -1,0 +1,21 @@
+#include "formatted_text.h"
+
+#include <cstdio>
+
+std::string FormattedText(const char* format, ...) {
+    std::va_list args;
+    va_start(args, format);
+    std::string text = FormattedTextV(format, args);
+    va_end(args);
+    return text;
+}
+
+std::string FormattedTextV(const char* format, std::va_list args) {
+    std::va_list sizing;
+    va_copy(sizing, args);
+    const int length = std::vsnprintf(nullptr, 0, format, sizing);
+    va_end(sizing);
+    std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, args);
+    return text;
+}
