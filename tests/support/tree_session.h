@@ -1,0 +1,64 @@
+// A simulation on a temporary tree of the test's own: started on first use, ended and started
+// again at will, one at a time; it collects its warnings. Test fixtures derive from it together
+// with ::testing::Test.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/simulation.h"
+#include "support/simulation_start.h"
+#include "support/temporary_tree.h"
+
+namespace support {
+
+struct SessionSetup {
+    std::string name;  // of the tree's folder: "arvex-<name>-..."
+    TreeContents contents;
+    SimulationSetup simulation;
+};
+
+class TreeSession {
+  public:
+    explicit TreeSession(const SessionSetup& setup);
+    ~TreeSession();  // ends the simulation before the tree goes
+    TreeSession(const TreeSession&) = delete;
+    TreeSession& operator=(const TreeSession&) = delete;
+
+    // The simulation, started on first use.
+    sim::Simulation& Sim();
+    // A new simulation, in place of the one before.
+    sim::Simulation& Start();
+    // Ends the simulation; the next Sim() starts a fresh one on the same tree.
+    void EndSimulation();
+    // A new simulation holding the scenario.
+    sim::Simulation& Load(const std::string& text, const std::string& source = "test.scn");
+
+    // The vessel of that name; throws when there is none.
+    sim::HostVessel& Vessel(const std::string& name);
+    // The names of the vessels, in list order.
+    std::vector<std::string> Names();
+
+    sim::HostVessel& Create(const std::string& name, const std::string& className,
+                            const VESSELSTATUS& status);
+    VESSELSTATUS LowOrbit();
+    VESSELSTATUS OverPole(double altitude, double descentSpeed = 0.0);
+    VESSELSTATUS Landed();
+
+    void Write(const std::filesystem::path& relative, const std::string& text) const;
+    std::string WriteClass(const std::string& folder, const std::string& name,
+                           const std::string& items) const;
+
+  private:
+    TemporaryTree tree_;
+    SimulationSetup setup_;
+    std::unique_ptr<sim::Simulation> simulation_;
+
+  public:
+    const std::filesystem::path root;
+    std::vector<std::string> warnings;
+};
+
+}  // namespace support
