@@ -3,11 +3,10 @@
 namespace support {
 
 std::unique_ptr<sim::Simulation> StartSimulation(const std::filesystem::path& tree,
-                                                 const SimulationSetup& setup,
+                                                 const std::vector<std::string>& plugins,
                                                  WarningSink warnings) {
     sim::SimulationOptions options;
-    options.plugins = setup.plugins;
-    options.loadConfiguredPlugins = setup.configuredPlugins;
+    options.plugins = plugins;
     options.warningSink = std::move(warnings);
     return std::make_unique<sim::Simulation>(tree, std::move(options));
 }

@@ -1,4 +1,5 @@
-// A simulation started on a runtime tree, with the plug-ins a test asks for.
+// A simulation started on a runtime tree, with the plug-ins a test asks for besides those of the
+// tree's settings (a tree without Orbiter.cfg has none).
 #pragma once
 
 #include <filesystem>
@@ -11,15 +12,10 @@
 
 namespace support {
 
-struct SimulationSetup {
-    std::vector<std::string> plugins;  // loaded at every start, e.g. kMfdPlugin
-    bool configuredPlugins = false;    // also those of the tree's Orbiter.cfg
-};
-
 using WarningSink = std::function<void(const std::string&)>;
 
 std::unique_ptr<sim::Simulation> StartSimulation(const std::filesystem::path& tree,
-                                                 const SimulationSetup& setup,
+                                                 const std::vector<std::string>& plugins,
                                                  WarningSink warnings);
 
 }  // namespace support

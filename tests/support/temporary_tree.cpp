@@ -6,21 +6,21 @@ namespace fs = std::filesystem;
 
 namespace support {
 
-TemporaryTree::TemporaryTree(const std::string& name, const TreeContents& contents)
+TemporaryTree::TemporaryTree(const std::string& name, unsigned parts)
     : previousDirectory_(fs::current_path()), folder_("arvex-" + name) {
     const fs::path built = BuiltTree();
     const fs::path& tree = root();
-    if (contents.modules) fs::create_directory_symlink(built / "Modules", tree / "Modules");
+    if (parts & kModules) fs::create_directory_symlink(built / "Modules", tree / "Modules");
     fs::create_directories(tree / "Config");
-    if (contents.classes) {
+    if (parts & kClasses) {
         fs::copy(built / "Config" / "Arvex", tree / "Config" / "Arvex",
                  fs::copy_options::recursive);
     }
-    if (contents.preferences) fs::copy_file(built / "Arvex_Prefs.ini", tree / "Arvex_Prefs.ini");
-    if (contents.scenarios) {
+    if (parts & kPreferences) fs::copy_file(built / "Arvex_Prefs.ini", tree / "Arvex_Prefs.ini");
+    if (parts & kScenarios) {
         fs::copy(built / "Scenarios", tree / "Scenarios", fs::copy_options::recursive);
     }
-    if (contents.settings) fs::copy_file(built / "Orbiter.cfg", tree / "Orbiter.cfg");
+    if (parts & kSettings) fs::copy_file(built / "Orbiter.cfg", tree / "Orbiter.cfg");
     fs::current_path(tree);
 }
 

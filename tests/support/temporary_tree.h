@@ -11,20 +11,20 @@
 
 namespace support {
 
-// What a tree takes from the built one. The modules are linked; the rest is copied, so that a
-// test changes a file of its own tree only.
-struct TreeContents {
-    bool modules = true;       // Modules/: the built modules and plug-ins
-    bool classes = true;       // Config/Arvex/: the shipped vessel classes
-    bool preferences = false;  // Arvex_Prefs.ini
-    bool scenarios = false;    // Scenarios/
-    bool settings = false;     // Orbiter.cfg: the plug-ins loaded at start
+// The parts of the built tree a tree takes, or-ed together. The modules are linked; the rest is
+// copied, so that a test changes a file of its own tree only.
+enum TreePart : unsigned {
+    kModules = 1u << 0,      // Modules/: the built modules and plug-ins
+    kClasses = 1u << 1,      // Config/Arvex/: the shipped vessel classes
+    kPreferences = 1u << 2,  // Arvex_Prefs.ini
+    kScenarios = 1u << 3,    // Scenarios/
+    kSettings = 1u << 4,     // Orbiter.cfg: the plug-ins loaded at start
 };
 
 class TemporaryTree {
   public:
     // In a folder named "arvex-<name>-" and a unique suffix.
-    TemporaryTree(const std::string& name, const TreeContents& contents);
+    TemporaryTree(const std::string& name, unsigned parts);
     ~TemporaryTree();
     TemporaryTree(const TemporaryTree&) = delete;
     TemporaryTree& operator=(const TemporaryTree&) = delete;

@@ -6,8 +6,8 @@
 
 namespace support {
 
-TreeSession::TreeSession(const SessionSetup& setup)
-    : tree_(setup.name, setup.contents), setup_(setup.simulation), root(tree_.root()) {}
+TreeSession::TreeSession(const std::string& name, unsigned parts, std::vector<std::string> plugins)
+    : tree_(name, parts), plugins_(std::move(plugins)), root(tree_.root()) {}
 
 TreeSession::~TreeSession() {
     simulation_.reset();
@@ -19,7 +19,7 @@ sim::Simulation& TreeSession::Sim() {
 
 sim::Simulation& TreeSession::Start() {
     simulation_.reset();
-    simulation_ = StartSimulation(root, setup_,
+    simulation_ = StartSimulation(root, plugins_,
                                   [this](const std::string& line) { warnings.push_back(line); });
     return *simulation_;
 }

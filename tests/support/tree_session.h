@@ -14,15 +14,12 @@
 
 namespace support {
 
-struct SessionSetup {
-    std::string name;  // of the tree's folder: "arvex-<name>-..."
-    TreeContents contents;
-    SimulationSetup simulation;
-};
-
 class TreeSession {
   public:
-    explicit TreeSession(const SessionSetup& setup);
+    // A tree named after `name` holding the given parts (TreePart) of the built one; its
+    // simulations load the plug-ins named.
+    explicit TreeSession(const std::string& name, unsigned parts = kModules | kClasses,
+                         std::vector<std::string> plugins = {});
     ~TreeSession();  // ends the simulation before the tree goes
     TreeSession(const TreeSession&) = delete;
     TreeSession& operator=(const TreeSession&) = delete;
@@ -53,7 +50,7 @@ class TreeSession {
 
   private:
     TemporaryTree tree_;
-    SimulationSetup setup_;
+    std::vector<std::string> plugins_;
     std::unique_ptr<sim::Simulation> simulation_;
 
   public:
