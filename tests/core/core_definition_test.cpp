@@ -195,7 +195,7 @@ TEST_F(CoreDefinition, VesselsShareModuleDataAndOwnTheirFlightComputers) {
     // Deleting one vessel frees its own flight computer only; the other keeps flying.
     Sim().deleteVessel(first);
     ASSERT_EQ(Sim().findVessel("Core1"), nullptr);
-    Sim().run(1.0, 0.1);
+    Sim().run(1.0, kFrame);
     EXPECT_EQ(b.flightComputer->targetApoapsis, 250000.0);
     EXPECT_EQ(b.flightComputer->targetHeading, 90.0);
 }

@@ -4,23 +4,15 @@
 #include <cmath>
 
 #include "core_tree.h"
+#include "support/preferences.h"
+#include "support/scenario_text.h"
 
 namespace coretest {
 namespace {
 
 class CoreStaging : public CoreTree {
   protected:
-    CoreStaging() {
-        Write("Arvex_Prefs.ini",
-              "[Fairing1]\nName = Short\nMesh = Arvex\\Fairings\\short\nMass = 1000\n"
-              "[Fairing2]\nName = Long\nMesh = Arvex\\Fairings\\long\nMass = 1500\n");
-    }
-
-    sim::HostVessel& Find(const std::string& name) {
-        sim::HostVessel* vessel = Sim().findVessel(name);
-        if (!vessel) throw std::runtime_error("no vessel " + name);
-        return *vessel;
-    }
+    CoreStaging() { Write("Arvex_Prefs.ini", support::kTwoFairingPrefs); }
 
     // The vessel's state relative to the core's, as the host reports it.
     static VESSELSTATUS Status(const sim::HostVessel& vessel) {
@@ -110,7 +102,7 @@ TEST_F(CoreStaging, BoostersSetUpAndSeparatedIntoBoosterVessels) {
         for (int k = 0; k < layout.boosters; ++k) {
             const std::string boosterName = name + "-LRB" + std::to_string(k + 1);
             SCOPED_TRACE(boosterName);
-            sim::HostVessel& booster = Find(boosterName);
+            sim::HostVessel& booster = Vessel(boosterName);
             EXPECT_EQ(booster.className, "Arvex//Misc//Arvex-LRB");
             // Each booster takes its share of the full tank: 300000 kg in both layouts.
             ASSERT_NE(booster.defaultTank(), nullptr);
@@ -159,28 +151,22 @@ TEST_F(CoreStaging, EmptyBoosterTankSeparatesInThePreStep) {
     sim::HostVessel& host = Create("Core1", CoreClass("Plain"));
     Arvex& core = Core(host);
     core.SetPropellantMass(core.boosterTank, 1.0);
-    Sim().step(0.1);
+    Sim().step(kFrame);
     EXPECT_EQ(core.boostersAttached, 1);
     core.SetPropellantMass(core.boosterTank, 0.0);
-    Sim().step(0.1);
+    Sim().step(kFrame);
     EXPECT_EQ(core.boostersAttached, 0);
-    EXPECT_EQ(Find("Core1-LRB4").defaultTank()->mass, 0.0);
+    EXPECT_EQ(Vessel("Core1-LRB4").defaultTank()->mass, 0.0);
 }
 
 TEST_F(CoreStaging, RestoredAfterSeparationAndJettison) {
-    CoreClass("Restored", "Fairing = 1\n");
+    const std::string restored = CoreClass("Restored", "Fairing = 1\n");
     Sim().loadScenarioText(
-        "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51544.5\nEND_ENVIRONMENT\n"
-        "BEGIN_SHIPS\n"
-        "Core1:CoreTest\\Restored\n"
-        "  STATUS Orbiting Earth\n"
-        "  RPOS 7000000.000 0.000 0.000\n"
-        "  RVEL 0.0000 0.0000 7546.0000\n"
-        "  LV_State 0 1 0.000000\n"
-        "  Fairing 1 0\n"
-        "END\nEND_SHIPS\n",
+        support::Scenario(
+            support::OrbitShip("Core1", restored, "  LV_State 0 1 0.000000\n  Fairing 1 0\n"), "",
+            support::kJ2000),
         "restored core");
-    sim::HostVessel& host = Find("Core1");
+    sim::HostVessel& host = Vessel("Core1");
     const Arvex& core = Core(host);
 
     // No boosters: no tank, engine, meshes or effects, and the roll thrusters in the groups.
@@ -253,7 +239,7 @@ TEST_F(CoreStaging, FairingJettisonedAsTwoSpentParts) {
                                {"Core1-Fairing2", _V(-5, 0, -22.7), 270.0}};
     for (const HalfCase& h : halves) {
         SCOPED_TRACE(h.name);
-        sim::HostVessel& half = Find(h.name);
+        sim::HostVessel& half = Vessel(h.name);
         EXPECT_EQ(half.className, "Arvex//Misc//Arvex-Fairing");
         // The mesh named in the message, shown by the spent part.
         ASSERT_FALSE(half.meshes.empty());
@@ -284,11 +270,11 @@ TEST_F(CoreStaging, HalvesWithoutAModuleOfTheirOwnGetNoMessage) {
     sim::HostVessel& host = Create("Core1", CoreClass("Fairing", "Fairing = 1\n"));
     Core(host).JettisonFairing();
     for (const char* name : {"Core1-Fairing1", "Core1-Fairing2"}) {
-        sim::HostVessel& half = Find(name);
+        sim::HostVessel& half = Vessel(name);
         EXPECT_EQ(half.iface->Version(), 0);
         EXPECT_TRUE(half.meshes.empty());
     }
-    EXPECT_TRUE(TurnedBy(Rotation(Find("Core1-Fairing2")), 270.0));
+    EXPECT_TRUE(TurnedBy(Rotation(Vessel("Core1-Fairing2")), 270.0));
     EXPECT_EQ(host.emptyMass, 150000.0);
 }
 

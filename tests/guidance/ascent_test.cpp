@@ -8,10 +8,12 @@
 #include "core_tree.h"
 #include "flight_computer.h"
 #include "flight_step_rules.h"
+#include "support/preferences.h"
 
 namespace {
 
-constexpr double kFrame = 0.1;                          // [s]
+using support::kFrame;
+
 constexpr double kAltitudeReferenceRadius = 6371026.0;  // apoapsis/periapsis datum [m]
 
 // What the vessel reports at the end of a frame, which is what the next frame's pre-step sees.
@@ -21,11 +23,7 @@ struct Readouts {
 
 class Ascent : public coretest::CoreTree {
   protected:
-    Ascent() {
-        Write("Arvex_Prefs.ini",
-              "[Fairing1]\nName = Short\nMesh = Arvex\\Fairings\\short\n"
-              "Mass = 1000\n");
-    }
+    Ascent() { Write("Arvex_Prefs.ini", support::kOneFairingPrefs); }
 
     static Readouts Read(Arvex& core) {
         double ap = 0.0, pe = 0.0;

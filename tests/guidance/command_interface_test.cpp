@@ -10,8 +10,12 @@
 #include "core_command_table.h"
 #include "core_tree.h"
 #include "flight_computer.h"
+#include "support/preferences.h"
+#include "support/scenario_text.h"
 
 namespace {
+
+using support::kExactFrame;
 
 class CoreCommands : public coretest::CoreTree {
   protected:
@@ -129,7 +133,7 @@ TEST_F(CoreCommands, HeadingFromTheNoseOrFromTheUprightVessel) {
     EXPECT_DOUBLE_EQ(cmd->GetCurrentHeading(core), core->GetYaw() * DEG);
 
     // Nose straight up: the +y axis in the horizon frame gives the heading.
-    VESSELSTATUS upright = FreeFlight();
+    VESSELSTATUS upright = LowOrbit();
     upright.arot = _V(0.0, -PI05, 0.0);
     VESSEL* standing = Sim().createVessel("Core2", "CoreTest\\Commands", upright).iface;
     ASSERT_GT(standing->GetPitch() * DEG, 85.0);
@@ -193,26 +197,16 @@ class CoreCargoCommands : public CoreCommands {
   protected:
     // A core vessel with a fairing and two satellites aboard, after the frame that attaches them.
     VESSEL* NewLoadedCore() {
-        Write("Arvex_Prefs.ini",
-              "[Fairing1]\nName = Short\nMesh = Arvex\\Fairings\\short\n"
-              "Mass = 1000\n");
-        Write("Config/Arvex/Payloads/Arvex-Satellite.cfg", "Module = Arvex\\Arvex-Satellite\n");
-        CoreClass("Cargo", "Fairing = 1\n");
+        Write("Arvex_Prefs.ini", support::kOneFairingPrefs);
+        const std::string payloads = std::string("  PAYLOAD ") + support::kSatelliteClass +
+                                     " Sat1\n  PAYLOAD " + support::kSatelliteClass + " Sat2\n";
         Sim().loadScenarioText(
-            "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51544.5\n"
-            "END_ENVIRONMENT\n"
-            "BEGIN_SHIPS\n"
-            "Core1:CoreTest\\Cargo\n"
-            "  STATUS Orbiting Earth\n"
-            "  RPOS 7000000.000 0.000 0.000\n"
-            "  RVEL 0.0000 0.0000 7546.0000\n"
-            "  PRPLEVEL 0:1.000000 1:1.000000\n"
-            "  PAYLOAD Arvex\\Payloads\\Arvex-Satellite Sat1\n"
-            "  PAYLOAD Arvex\\Payloads\\Arvex-Satellite Sat2\n"
-            "END\nEND_SHIPS\n",
+            support::Scenario(support::OrbitShip("Core1", CoreClass("Cargo", "Fairing = 1\n"),
+                                                 "  PRPLEVEL 0:1.000000 1:1.000000\n" + payloads),
+                              "", support::kJ2000),
             "cargo test");
         host = Sim().findVessel("Core1");
-        Sim().step(0.25);
+        Sim().step(kExactFrame);
         return host->iface;
     }
     double SatelliteMass(const char* name) { return Sim().findVessel(name)->iface->GetMass(); }
@@ -231,7 +225,7 @@ TEST_F(CoreCargoCommands, PayloadMassAndReleaseOfTheLastPayload) {
     EXPECT_FALSE(Aboard("Sat2"));
     EXPECT_DOUBLE_EQ(cmd->GetPayloadMass(core), SatelliteMass("Sat1"));
 
-    Sim().run(2.0, 0.25);  // past the detach interval
+    Sim().run(2.0, kExactFrame);  // past the detach interval
     Sim().setFocus(host);
     EXPECT_EQ(Sim().pressKey(OAPI_KEY_J, {OAPI_KEY_LCONTROL}), 1);  // as DetachLastPayload
     EXPECT_EQ(PayloadManager::GetPayloadsNumber(core), 0);

@@ -2,30 +2,29 @@
 // host: booster throttle, burnout and smoke, the automatic fairing jettison, the engine glow on
 // the visual, thrust-vector control from the attitude input and the one-time notification of
 // payloads offering the XR vessel control interface.
-#include <dlfcn.h>
-
 #include <cmath>
 
 #include "core_tree.h"
 #include "flight_computer.h"
+#include "support/module_export.h"
+#include "support/preferences.h"
+#include "support/scenario_text.h"
 
 namespace {
 
-constexpr double kFrame = 0.1;              // [s]
+using support::kFrame;
+
 constexpr double kEarthRadius = 6.37101e6;  // mean radius, the altitude datum [m]
 constexpr double kEarthMu = 3.98600440e14;  // [m^3/s^2]
+constexpr const char* kXrPayloadModule = "GuidanceTest\\XrTestPayload";
 
 class CoreFlightStep : public coretest::CoreTree {
   protected:
-    CoreFlightStep() {
-        Write("Arvex_Prefs.ini",
-              "[Fairing1]\nName = Short\nMesh = Arvex\\Fairings\\short\n"
-              "Mass = 1000\n");
-    }
+    CoreFlightStep() { Write("Arvex_Prefs.ini", support::kOneFairingPrefs); }
 
     // A core vessel in a circular orbit at the given altitude, nose along the flight path.
     sim::HostVessel& CoreAt(double altitude, const std::string& items = "") {
-        VESSELSTATUS vs = FreeFlight();
+        VESSELSTATUS vs = LowOrbit();
         const double r = kEarthRadius + altitude;
         vs.rpos = _V(r, 0, 0);
         vs.rvel = _V(0, 0, std::sqrt(kEarthMu / r));
@@ -149,30 +148,23 @@ TEST_F(CoreFlightStep, AttitudeInputGimbalsTheMainEngines) {
 // Payloads are notified once, and only those whose module exports a set XR flag, at the
 // ninth own operation of their class.
 TEST_F(CoreFlightStep, XrPayloadsAreNotifiedOnce) {
-    Write("Config/GuidanceTest/XrTestPayload.cfg", "Module = GuidanceTest\\XrTestPayload\n");
-    Write("Config/Arvex/Payloads/Arvex-Satellite.cfg", "Module = Arvex\\Arvex-Satellite\n");
-    CoreClass("Carrier");
+    const std::string xr =
+        WriteClass("GuidanceTest", "XrTestPayload", support::ModuleItem(kXrPayloadModule));
+    const std::string payloads = "  PAYLOAD " + xr + " Xr1\n  PAYLOAD " + support::kSatelliteClass +
+                                 " Sat1\n  PAYLOAD " + xr + " Xr2\n";
     Sim().loadScenarioText(
-        "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51544.5\nEND_ENVIRONMENT\n"
-        "BEGIN_SHIPS\n"
-        "Core1:CoreTest\\Carrier\n"
-        "  STATUS Orbiting Earth\n"
-        "  RPOS 7000000.000 0.000 0.000\n"
-        "  RVEL 0.0000 0.0000 7546.0000\n"
-        "  PAYLOAD GuidanceTest\\XrTestPayload Xr1\n"
-        "  PAYLOAD Arvex\\Payloads\\Arvex-Satellite Sat1\n"
-        "  PAYLOAD GuidanceTest\\XrTestPayload Xr2\n"
-        "END\nEND_SHIPS\n",
+        support::Scenario(support::OrbitShip("Core1", CoreClass("Carrier"), payloads), "",
+                          support::kJ2000),
         "xr test");
     Arvex& core = Core(*Sim().findVessel("Core1"));
 
     // The payloads are created and attached in the pre-step, notified in the post-step.
     Sim().step(kFrame);
-    void* module =
-        dlopen((root / "Modules/GuidanceTest/XrTestPayload.so").c_str(), RTLD_NOW | RTLD_NOLOAD);
-    ASSERT_NE(module, nullptr) << "the host has not loaded the payload module";
-    auto counts = reinterpret_cast<const int* (*)()>(dlsym(module, "XrTestPayloadCallCounts"))();
-    char* flag = static_cast<char*>(dlsym(module, "XRVesselCtrlFlag"));
+    ASSERT_NE(GetModuleHandleA(kXrPayloadModule), nullptr)
+        << "the host has not loaded the payload module";
+    auto counts =
+        support::ModuleExport<const int* (*)()>(kXrPayloadModule, "XrTestPayloadCallCounts")();
+    char* flag = support::ModuleExport<char*>(kXrPayloadModule, "XRVesselCtrlFlag");
     ASSERT_EQ(PayloadManager::GetPayloadsNumber(&core), 3);
     EXPECT_EQ(counts[8], 2);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(counts[i], 0) << "own operation " << i;
@@ -188,7 +180,6 @@ TEST_F(CoreFlightStep, XrPayloadsAreNotifiedOnce) {
     EXPECT_EQ(counts[8], 2);
     EXPECT_FALSE(core.xrNotifyPending);
     *flag = 1;
-    dlclose(module);
 }
 
 }  // namespace

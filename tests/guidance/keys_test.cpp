@@ -5,16 +5,13 @@
 #include "core_tree.h"
 #include "dialog/dialog_service.h"
 #include "flight_computer.h"
+#include "support/preferences.h"
 
 namespace {
 
 class CoreKeys : public coretest::CoreTree {
   protected:
-    CoreKeys() {
-        Write("Arvex_Prefs.ini",
-              "[Fairing1]\nName = Short\nMesh = Arvex\\Fairings\\short\n"
-              "Mass = 1000\n");
-    }
+    CoreKeys() { Write("Arvex_Prefs.ini", support::kOneFairingPrefs); }
 
     // A fresh core vessel with a fairing, in focus, seen from the cockpit.
     Arvex& NewCore() {

@@ -7,25 +7,17 @@
 
 #include "core_tree.h"
 #include "flight_computer.h"
+#include "support/scenario_text.h"
 
 namespace {
 
 class CoreScenarioState : public coretest::CoreTree {
   protected:
-    CoreScenarioState() { CoreClass("State", "Offset = 1.25\n"); }
-
     // A scenario with a new core vessel in a circular orbit 629 km up, with the given lines.
-    void Load(const std::string& coreLines) {
+    void LoadCore(const std::string& coreLines) {
         name = "Core" + std::to_string(++count);
         Sim().loadScenarioText(
-            "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51544.5\nEND_ENVIRONMENT\n"
-            "BEGIN_SHIPS\n" +
-                name +
-                ":CoreTest\\State\n"
-                "  STATUS Orbiting Earth\n"
-                "  RPOS 7000000.000 0.000 0.000\n"
-                "  RVEL 0.0000 0.0000 7546.0000\n" +
-                coreLines + "END\nEND_SHIPS\n",
+            support::Scenario(support::OrbitShip(name, stateClass, coreLines), "", support::kJ2000),
             "state test");
     }
     sim::HostVessel& Host() { return *Sim().findVessel(name); }
@@ -34,20 +26,7 @@ class CoreScenarioState : public coretest::CoreTree {
 
     // The saved block of the vessel loaded last, without its header and "END".
     std::vector<std::string> SavedBlock() {
-        std::istringstream text(Sim().saveScenarioText());
-        std::vector<std::string> block;
-        std::string line;
-        bool inside = false;
-        while (std::getline(text, line)) {
-            if (line.rfind(name + ":", 0) == 0) {
-                inside = true;
-            } else if (inside && line == "END") {
-                break;
-            } else if (inside) {
-                block.push_back(line);
-            }
-        }
-        return block;
+        return support::SavedBlock(Sim().saveScenarioText(), name);
     }
     // The core's own lines: the last five of its block.
     std::vector<std::string> OwnLines() {
@@ -56,6 +35,7 @@ class CoreScenarioState : public coretest::CoreTree {
         return {block.end() - 5, block.end()};
     }
 
+    const std::string stateClass = CoreClass("State", "Offset = 1.25\n");
     std::string name;
     int count = 0;
 };
@@ -83,7 +63,7 @@ TEST_F(CoreScenarioState, SavedStateLoadsBackToTheSameLines) {
         "  LV_State 1 0 0.500000\n"
         "  Fairing 0 1\n"
         "  Offset 2.5\n";
-    Load(lines);
+    LoadCore(lines);
     const FlightComputer& fc = Guidance();
     EXPECT_EQ(fc.targetApoapsis, 300000.0);
     EXPECT_EQ(fc.apoapsisWindowLow, 249000.0);  // untouched by loading
@@ -106,7 +86,7 @@ TEST_F(CoreScenarioState, SavedStateLoadsBackToTheSameLines) {
 }
 
 TEST_F(CoreScenarioState, SeparatedBoostersAndBackwardCameraAreRestored) {
-    Load("  LV_State 0 0 0.500000\n");
+    LoadCore("  LV_State 0 0 0.500000\n");
     EXPECT_EQ(Loaded().boostersAttached, 0);
     EXPECT_EQ(Loaded().cameraForward, 0);
     EXPECT_EQ(Loaded().engineGlow, 0.5f);
@@ -125,7 +105,7 @@ TEST_F(CoreScenarioState, FlightComputerConfigFixUpForAnUnsetLimit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        Load(c.line);
+        LoadCore(c.line);
         EXPECT_EQ(Guidance().accelLimit, c.accelLimit);
         EXPECT_EQ(Guidance().targetApoapsis, c.targetApoapsis);
         EXPECT_EQ(Guidance().apoapsisWindowLow, c.windowLow);
@@ -135,7 +115,7 @@ TEST_F(CoreScenarioState, FlightComputerConfigFixUpForAnUnsetLimit) {
 
 // Values missing or unreadable at the end of a line leave their fields as they were.
 TEST_F(CoreScenarioState, MissingValuesKeepTheirFields) {
-    Load(
+    LoadCore(
         "  FC_Config 300000\n"
         "  fc_state 3 abc\n"
         "  lv_state 0\n"
@@ -162,7 +142,7 @@ TEST_F(CoreScenarioState, OffsetLineMovesTheTouchdownPointsAtOnce) {
         {"", -16.25}, {"  Offset 2.5\n", -17.5}, {"  OFFSET 0.3\n", -15.300000190734863}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
-        Load(c.lines);
+        LoadCore(c.lines);
         const sim::HostVessel& host = Host();
         ASSERT_GE(host.touchdownPoints.size(), 3u);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(host.touchdownPoints[i].pos.z, c.z);
@@ -173,28 +153,26 @@ TEST_F(CoreScenarioState, OffsetLineMovesTheTouchdownPointsAtOnce) {
 // Lines the core does not own reach the host (the vessel's place) and the payload library
 // (the payload aboard).
 TEST_F(CoreScenarioState, OtherLinesGoToThePayloadLibraryAndTheHost) {
-    Write("Config/Arvex/Payloads/Arvex-Satellite.cfg", "Module = Arvex\\Arvex-Satellite\n");
-    Load(
-        "  FC_State 1 5.000000 2.000000\n"
-        "  PAYLOAD Arvex\\Payloads\\Arvex-Satellite Sat1\n");
+    LoadCore(std::string("  FC_State 1 5.000000 2.000000\n  PAYLOAD ") + support::kSatelliteClass +
+             " Sat1\n");
     const sim::HostVessel& host = Host();
     VECTOR3 position;
     host.iface->GetRelativePos(Sim().earth(), position);
     EXPECT_TRUE(coretest::Near(position, _V(7000000, 0, 0), 1e-3));
 
-    Sim().step(0.25);
+    Sim().step(support::kExactFrame);
     EXPECT_EQ(PayloadManager::GetPayloadsNumber(&Loaded()), 1);
     EXPECT_EQ(Guidance().phase, 1);
 }
 
 // A target typed far beyond any orbit still saves and loads whole.
 TEST_F(CoreScenarioState, HugeValuesAreWrittenWhole) {
-    Load("  FC_Config 1e300 45.0 0 1 35.0\n");
+    LoadCore("  FC_Config 1e300 45.0 0 1 35.0\n");
     ASSERT_EQ(Guidance().targetApoapsis, 1e300);
     const std::string saved = OwnLines().front();
     const std::string tail = " 45.000000 0 1 35.000000";
     EXPECT_EQ(saved.substr(saved.size() - tail.size()), tail);
-    Load(saved + "\n");
+    LoadCore(saved + "\n");
     EXPECT_EQ(Guidance().targetApoapsis, 1e300);
     EXPECT_EQ(Guidance().targetHeading, 45.0);
     EXPECT_EQ(Guidance().limiterActive, 1);
