@@ -134,16 +134,16 @@ TEST_F(Booster, SeparationMotorsPushAlongPlusXForFourSeconds) {
     sim::HostVessel& reference = Create("Reference", kBoosterClass, OverPole(300e3));
     reference.iface->SetPropellantMass(reference.iface->GetPropellantHandleByIndex(1), 0.0);
 
-    Sim().run(3.75, kFrame);
+    Sim().run(3.75, kExactFrame);
     EXPECT_NEAR(pushed.tanks[1]->mass, 0.125, 1e-9);  // 0.5 kg/s
-    Sim().run(0.5, kFrame);
+    Sim().run(0.5, kExactFrame);
     EXPECT_EQ(pushed.tanks[1]->mass, 0.0);
     EXPECT_EQ(pushed.thrusters[1]->effectiveLevel, 0.0);
     EXPECT_EQ(pushed.thrusters[2]->effectiveLevel, 0.0);
     EXPECT_DOUBLE_EQ(pushed.tanks[0]->mass, 300000.0);  // the booster engine stays off
 
     EXPECT_TRUE(PushedByTheMotors(pushed, reference));
-    Sim().run(2.0, kFrame);
+    Sim().run(2.0, kExactFrame);
     EXPECT_TRUE(PushedByTheMotors(pushed, reference)) << "pushed on after 4 s";
 }
 
@@ -152,9 +152,9 @@ TEST_F(Booster, LoadedWithAnEmptyMotorTankItDoesNotPush) {
     const VESSELSTATUS vs = OverPole(300e3);
     LoadShips(ShipBlock("Full", kBoosterClass, vs, "  PRPLEVEL 0:1.0 1:1.0\n  THLEVEL 1:1 2:1\n") +
               ShipBlock("Empty", kBoosterClass, vs, "  PRPLEVEL 0:1.0\n  THLEVEL 1:1 2:1\n"));
-    sim::HostVessel& full = Find("Full");
-    sim::HostVessel& empty = Find("Empty");
-    Sim().run(5.0, kFrame);
+    sim::HostVessel& full = Vessel("Full");
+    sim::HostVessel& empty = Vessel("Empty");
+    Sim().run(5.0, kExactFrame);
     EXPECT_EQ(full.tanks[1]->mass, 0.0);
     EXPECT_EQ(empty.thrusters[1]->effectiveLevel, 0.0);
     EXPECT_EQ(empty.thrusters[2]->effectiveLevel, 0.0);
@@ -202,17 +202,17 @@ TEST_F(Booster, ParachuteLineIsSavedAndReadBack) {
     const char* const lines[] = {"  Parachute 0.75 1\n", "  PARACHUTE 0.75 1.0\n"};
     for (const char* line : lines) {
         SCOPED_TRACE(line);
-        Restart();
+        EndSimulation();
         LoadShips(ShipBlock("LRB", kBoosterClass, OverPole(60e3), line));
-        EXPECT_EQ(ParachuteState(Find("LRB")), 0.75);
+        EXPECT_EQ(ParachuteState(Vessel("LRB")), 0.75);
         const std::string saved = Sim().saveScenarioText();
         EXPECT_EQ(SavedValues("LRB", "Parachute"), std::vector<std::string>{"0.750000 1.000000"});
-        Restart();
+        EndSimulation();
         Sim().loadScenarioText(saved, "saved booster");
         EXPECT_EQ(SavedValues("LRB", "Parachute"), std::vector<std::string>{"0.750000 1.000000"});
     }
     // Values that are not there leave theirs unchanged.
-    Restart();
+    EndSimulation();
     LoadShips(ShipBlock("LRB", kBoosterClass, OverPole(60e3), "  Parachute 0.5\n"));
     EXPECT_EQ(SavedValues("LRB", "Parachute"), std::vector<std::string>{"0.500000 0.000000"});
 }

@@ -17,7 +17,7 @@ struct ModuleCase {
 };
 
 TEST_F(ModuleEntry, ModulesExportTheirEntryPointsAndHandThemselvesToTheHost) {
-    const std::string upperStage = Class("Stage", "Arvex\\Arvex-EDS");
+    const std::string upperStage = Class("Stage", support::kStageModule);
     const ModuleCase modules[] = {
         {kFairingHalfClass, "Arvex-Spent", {}},
         {kBoosterClass, "Arvex-LRB", {}},
@@ -46,7 +46,7 @@ TEST_F(ModuleEntry, ModulesExportTheirEntryPointsAndHandThemselvesToTheHost) {
             logged = logged || line.find(attached) != std::string::npos;
         }
         EXPECT_TRUE(logged) << "the module did not hand itself to InitLib";
-        Restart();
+        EndSimulation();
     }
 }
 

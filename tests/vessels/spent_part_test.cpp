@@ -11,7 +11,7 @@ constexpr int kMeshMessage = 12567;
 
 class SpentPart : public VesselTree {
   protected:
-    std::string PlainClass() { return Class("PlainPart", "Arvex\\Arvex-Spent"); }
+    std::string PlainClass() { return Class("PlainPart", support::kSpentModule); }
 
     static int Send(sim::HostVessel& part, int msgid, const char* text) {
         return part.callbacks3()->clbkGeneric(msgid, 0, const_cast<char*>(text));
@@ -27,7 +27,7 @@ class SpentPart : public VesselTree {
     // A configured part read from a scenario block with the given lines.
     sim::HostVessel& LoadHalf(const std::string& lines) {
         LoadShips(ShipBlock("Half", kFairingHalfClass, OverPole(300e3), lines));
-        return Find("Half");
+        return Vessel("Half");
     }
 };
 
@@ -77,25 +77,25 @@ TEST_F(SpentPart, ConfiguredPartHasItsMassAndKickThrusterPlainPartOnlyItsTank) {
 
 TEST_F(SpentPart, KickThrusterEmptiesItsTankInOneSecond) {
     sim::HostVessel& half = CreateHalf("Half", "Arvex\\Fairings\\short");
-    Sim().run(0.5, kFrame);
+    Sim().run(0.5, kExactFrame);
     EXPECT_NEAR(half.tanks[0]->mass, 0.5, 1e-9);
-    Sim().run(0.75, kFrame);
+    Sim().run(0.75, kExactFrame);
     EXPECT_DOUBLE_EQ(half.tanks[0]->mass, 0.0);
     EXPECT_DOUBLE_EQ(half.thrusters[0]->effectiveLevel, 0.0);
 }
 
 TEST_F(SpentPart, ConfiguredPartCountsItsLifetimeAcrossASavedScenario) {
     CreateHalf("Half", "Arvex\\Fairings\\short");
-    Sim().run(45.0, kFrame);
+    Sim().run(45.0, kExactFrame);
     const std::string saved = Sim().saveScenarioText();
     EXPECT_EQ(SavedValues("Half", "Timer"), std::vector<std::string>{"45.0"});
 
-    Restart();
+    EndSimulation();
     Sim().loadScenarioText(saved, "saved at 45 s");
-    EXPECT_EQ(MeshNames(Find("Half")), std::vector<std::string>{"Arvex\\Fairings\\short"});
-    Sim().run(15.0, kFrame);
+    EXPECT_EQ(MeshNames(Vessel("Half")), std::vector<std::string>{"Arvex\\Fairings\\short"});
+    Sim().run(15.0, kExactFrame);
     EXPECT_NE(Sim().findVessel("Half"), nullptr) << "deleted before its 60 s";
-    Sim().step(kFrame);
+    Sim().step(kExactFrame);
     EXPECT_EQ(Sim().findVessel("Half"), nullptr) << "not deleted one step after its 60 s";
 }
 
@@ -132,7 +132,7 @@ TEST_F(SpentPart, ScenarioLinesGiveMeshAndLifetime) {
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.lines);
-        Restart();
+        EndSimulation();
         EXPECT_EQ(MeshNames(LoadHalf(c.lines)), c.meshes);
         EXPECT_EQ(SavedValues("Half", "Timer"), std::vector<std::string>{c.timer});
     }

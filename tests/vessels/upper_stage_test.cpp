@@ -4,24 +4,22 @@
 #include <cmath>
 
 #include "payload_manager.h"
+#include "support/preferences.h"
 #include "vessel/textures.h"
 #include "vessel_tree.h"
 
 namespace vesseltest {
 namespace {
 
-const char* const kModule = "Arvex\\Arvex-EDS";
-const char* const kShortFairing = "Arvex\\Fairings\\short";
-const char* const kLongFairing = "Arvex\\Fairings\\long";
+using support::kLongFairing;
+using support::kShortFairing;
+
+const char* const kModule = support::kStageModule;
 const char* const kRing = "Arvex\\Adapters\\ring";
 
 class UpperStage : public VesselTree {
   protected:
-    UpperStage() {
-        Write("Arvex_Prefs.ini",
-              "[Fairing1]\nName = Short\nMesh = Arvex\\Fairings\\short\nMass = 1000\n"
-              "[Fairing2]\nName = Long\nMesh = Arvex\\Fairings\\long\nMass = 1500\n");
-    }
+    UpperStage() { Write("Arvex_Prefs.ini", support::kTwoFairingPrefs); }
 
     std::string BareClass() { return Class("BareStage", kModule); }
     std::string FairingClass() {
@@ -142,7 +140,7 @@ TEST_F(UpperStage, FairingAndAdapterFromTheClassConfiguration) {
     };
     for (const FittingCase& c : cases) {
         SCOPED_TRACE(c.items);
-        Restart();
+        EndSimulation();
         sim::HostVessel& stage = CreateStage(Class("FittedStage", kModule, c.items));
         EXPECT_EQ(MeshNames(stage), c.meshes);
         for (std::size_t i = 1; i < stage.meshes.size(); ++i) {
@@ -187,7 +185,7 @@ TEST_F(UpperStage, KeyKJettisonsTheFairingAsTwoSpentParts) {
                   {"Stage-Fairing2", _V(-5, 0, -4.7), 270.0}};
     for (const auto& expected : halves) {
         SCOPED_TRACE(expected.name);
-        sim::HostVessel& half = Find(expected.name);
+        sim::HostVessel& half = Vessel(expected.name);
         EXPECT_EQ(half.className, kFairingHalfClass);
         EXPECT_EQ(MeshNames(half), std::vector<std::string>{kShortFairing});
         const VESSELSTATUS vs = Status(half);
@@ -217,7 +215,7 @@ TEST_F(UpperStage, KeysTheStageLeavesToTheHostOrTakesWithoutEffect) {
     EXPECT_EQ(Sim().vessels().size(), 1u);
     EXPECT_EQ(SavedValues("Stage", "Fairing"), std::vector<std::string>{"1 1"});
 
-    Restart();
+    EndSimulation();
     CreateStage(BareClass());
     EXPECT_EQ(Sim().pressKey(OAPI_KEY_K), 1);  // no fairing to jettison
     EXPECT_EQ(Sim().vessels().size(), 1u);
@@ -228,9 +226,9 @@ TEST_F(UpperStage, KeyJReleasesTheLastPayload) {
         "  PAYLOAD Arvex/Payloads/Arvex-Satellite Sat1\n"
         "  PAYLOAD Arvex/Payloads/Arvex-Satellite Sat2\n";
     LoadShips(ShipBlock("Stage", FairingClass(), OverPole(300e3), payloads));
-    sim::HostVessel& stage = Find("Stage");
+    sim::HostVessel& stage = Vessel("Stage");
     Sim().setFocus(&stage);
-    Sim().step(kFrame);  // the library attaches the payloads it read
+    Sim().step(kExactFrame);  // the library attaches the payloads it read
     ASSERT_EQ(PayloadManager::GetPayloadsNumber(stage.iface), 2);
     const OBJHANDLE first = PayloadManager::GetPayloadByIndex(stage.iface, 0);
 
@@ -248,13 +246,13 @@ TEST_F(UpperStage, NozzleGlowsWithTheMainEngineAndCoolsWhenItStops) {
     EXPECT_EQ(cold.a, 1.0f);
 
     stage.iface->SetThrusterGroupLevel(THGROUP_MAIN, 0.5);
-    Sim().run(2.0, kFrame);
+    Sim().run(2.0, kExactFrame);
     EXPECT_EQ(NozzleEmissive(stage).r, 0.25f);
     EXPECT_EQ(NozzleEmissive(stage).g, 0.25f / 6.0f);
     EXPECT_EQ(NozzleEmissive(stage).b, 0.0f);
 
     stage.iface->SetThrusterGroupLevel(THGROUP_MAIN, 0.0);
-    Sim().run(1.0, kFrame);
+    Sim().run(1.0, kExactFrame);
     EXPECT_NEAR(NozzleEmissive(stage).r, 0.10f, 1e-6);
     EXPECT_EQ(SavedValues("Stage", "Misc"), std::vector<std::string>{"0.100000"});
 
@@ -262,7 +260,7 @@ TEST_F(UpperStage, NozzleGlowsWithTheMainEngineAndCoolsWhenItStops) {
     Sim().destroyVisual(stage);
     Sim().createVisual(stage);
     EXPECT_EQ(NozzleEmissive(stage).r, 0.0f);
-    Sim().step(kFrame);
+    Sim().step(kExactFrame);
     EXPECT_NEAR(NozzleEmissive(stage).r, 0.0625f, 1e-6);
 }
 
@@ -295,17 +293,17 @@ TEST_F(UpperStage, ScenarioLinesSetGlowAndFairingAndSurviveASave) {
     };
     for (const StateCase& c : cases) {
         SCOPED_TRACE(c.lines);
-        Restart();
+        EndSimulation();
         LoadShips(ShipBlock("Stage", FairingClass(), OverPole(300e3), c.lines));
-        EXPECT_EQ(MeshNames(Find("Stage")), c.meshes);
-        EXPECT_DOUBLE_EQ(Find("Stage").emptyMass, c.emptyMass);
+        EXPECT_EQ(MeshNames(Vessel("Stage")), c.meshes);
+        EXPECT_DOUBLE_EQ(Vessel("Stage").emptyMass, c.emptyMass);
         EXPECT_EQ(SavedValues("Stage", "Misc"), std::vector<std::string>{c.misc});
         EXPECT_EQ(SavedValues("Stage", "Fairing"), std::vector<std::string>{c.fairing});
 
         const std::string saved = Sim().saveScenarioText();
-        Restart();
+        EndSimulation();
         Sim().loadScenarioText(saved, "saved stage");
-        EXPECT_EQ(MeshNames(Find("Stage")), c.meshes);
+        EXPECT_EQ(MeshNames(Vessel("Stage")), c.meshes);
         EXPECT_EQ(SavedValues("Stage", "Misc"), std::vector<std::string>{c.misc});
         EXPECT_EQ(SavedValues("Stage", "Fairing"), std::vector<std::string>{c.fairing});
     }
@@ -313,9 +311,9 @@ TEST_F(UpperStage, ScenarioLinesSetGlowAndFairingAndSurviveASave) {
 
 TEST_F(UpperStage, StageSavedHotIsLoadedHot) {
     LoadShips(ShipBlock("Stage", BareClass(), OverPole(300e3), "  Misc 0.5\n"));
-    sim::HostVessel& stage = Find("Stage");
+    sim::HostVessel& stage = Vessel("Stage");
     Sim().createVisual(stage);
-    Sim().step(kFrame);
+    Sim().step(kExactFrame);
     EXPECT_NEAR(NozzleEmissive(stage).r, 0.5f - 0.15f * 0.25f, 1e-6);
 }
 
