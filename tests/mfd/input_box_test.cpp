@@ -2,7 +2,7 @@
 // text cut to the host's limit, cancel without the handler.
 #include <string>
 
-#include "host_tree.h"
+#include "mfd_host_tree.h"
 #include "runtime/error.h"
 #include "ui/input_box.h"
 

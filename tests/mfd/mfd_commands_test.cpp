@@ -13,7 +13,7 @@ class MfdCommands : public MfdTree {
   protected:
     // Alpha connected on the flight-data page of its own MFD.
     void Connect() {
-        Load(Ship("Alpha", kCoreClass, 0) + Ship("Bravo", kCoreClass, 1));
+        LoadShips(PadShip("Alpha", kCoreClass, 0) + PadShip("Bravo", kCoreClass, 1));
         Sim().setFocus(&Vessel("Alpha"));
         Open("Alpha");
         ASSERT_TRUE(Press(0));
@@ -27,7 +27,7 @@ class MfdCommands : public MfdTree {
 };
 
 TEST_F(MfdCommands, OnlyTheLeftButtonGoingDownActs) {
-    Load(Ship("Alpha", kCoreClass, 0));
+    LoadShips(PadShip("Alpha", kCoreClass, 0));
     Open("Alpha");
     for (int event : {PANEL_MOUSE_LBPRESSED, PANEL_MOUSE_LBUP, PANEL_MOUSE_RBDOWN,
                       PANEL_MOUSE_RBDOWN | PANEL_MOUSE_RBPRESSED}) {
@@ -128,9 +128,9 @@ TEST_F(MfdCommands, FairingButtonSeparatesTheFairing) {
 }
 
 TEST_F(MfdCommands, PayloadButtonReleasesTheLastPayload) {
-    Load(Ship("Alpha", kCoreClass, 0,
-              "  PAYLOAD Arvex/Payloads/Arvex-Satellite Sat 1\n"
-              "  PAYLOAD Arvex/Payloads/Arvex-Satellite Sat 2\n"));
+    LoadShips(PadShip("Alpha", kCoreClass, 0,
+                      "  PAYLOAD Arvex/Payloads/Arvex-Satellite Sat 1\n"
+                      "  PAYLOAD Arvex/Payloads/Arvex-Satellite Sat 2\n"));
     Open("Alpha");
     Press(0);
     Sim().step(0.01);  // the payloads are attached at the carrier's first frame

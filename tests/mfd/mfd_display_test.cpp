@@ -30,7 +30,7 @@ std::string Format(const char* format, double value) {
 class MfdDisplay : public MfdTree {
   protected:
     void Connect() {
-        Load(Ship("Alpha", kCoreClass, 0));
+        LoadShips(PadShip("Alpha", kCoreClass, 0));
         Open("Alpha");
         ASSERT_TRUE(Press(0));
     }
@@ -110,7 +110,7 @@ TEST_F(MfdDisplay, PictureShowsTheDisplayAndItsButtonLabels) {
     EXPECT_NE(text.find("fill=\"#ff0000\""), std::string::npos);  // "DISABLED" in red
 
     // Kept beside the build's runtime tree for a look at the page.
-    const fs::path keep = fs::path(std::getenv("ARVEX_TREE")).parent_path() / "test-output";
+    const fs::path keep = BuiltTree().parent_path() / "test-output";
     fs::create_directories(keep);
     Mfds().writeSvg(MFD_LEFT, keep / "tessaron-flight-data.svg");
 }

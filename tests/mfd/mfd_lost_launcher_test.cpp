@@ -11,7 +11,7 @@ using ::testing::ElementsAreArray;
 
 class MfdLostLauncher : public MfdTree {
   protected:
-    void LoadTwo() { Load(Ship("Alpha", kCoreClass, 0) + Ship("Bravo", kCoreClass, 1)); }
+    void LoadTwo() { LoadShips(PadShip("Alpha", kCoreClass, 0) + PadShip("Bravo", kCoreClass, 1)); }
     void Delete(const std::string& name) { Sim().deleteVessel(Vessel(name)); }
     std::vector<std::string> ShownTexts() { return Texts(Draw()); }
 };

@@ -18,16 +18,16 @@ class MfdSelection : public MfdTree {
         Write("Config/MfdTest/Plain.cfg", "; driven by its configuration only\nSize = 5\n");
         Write("Config/MfdTest/Level1.cfg", "Module = MfdTest\\Level1Vessel\n");
         Write("Config/MfdTest/Level3.cfg", "Module = MfdTest\\Level3Vessel\n");
-        Load(Ship("Alpha", kCoreClass, 0) + Ship("Booster", kBoosterClass, 1) +
-             Ship("Bravo", kCoreClass, 2) + Ship("Half", kFairingHalfClass, 3) +
-             Ship("Plain", "MfdTest/Plain", 4) + Ship("Level1", "MfdTest/Level1", 5) +
-             Ship("Level3", "MfdTest/Level3", 6));
+        LoadShips(PadShip("Alpha", kCoreClass, 0) + PadShip("Booster", kBoosterClass, 1) +
+                  PadShip("Bravo", kCoreClass, 2) + PadShip("Half", kFairingHalfClass, 3) +
+                  PadShip("Plain", "MfdTest/Plain", 4) + PadShip("Level1", "MfdTest/Level1", 5) +
+                  PadShip("Level3", "MfdTest/Level3", 6));
     }
 };
 
 TEST_F(MfdSelection, RegistersTheModeAndExportsTheXrFlag) {
-    Load("");
-    const sim::ui::RegisteredMode* mode = Mfds().modes().find(kMode);
+    LoadShips("");
+    const sim::ui::RegisteredMode* mode = Mfds().modes().find(kMfdMode);
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(mode->id, BUILTIN_MFD_MODES + 1);
     EXPECT_EQ(mode->spec.key, static_cast<DWORD>(OAPI_KEY_Q));
@@ -80,8 +80,8 @@ TEST_F(MfdSelection, ListsOnlyCoreVesselsInTheHostsOrder) {
 
 TEST_F(MfdSelection, ShowsTwelveOfThirteenLaunchersSixPerColumn) {
     std::string ships;
-    for (int i = 1; i <= 13; ++i) ships += Ship("Core" + std::to_string(i), kCoreClass, i);
-    Load(ships);
+    for (int i = 1; i <= 13; ++i) ships += PadShip("Core" + std::to_string(i), kCoreClass, i);
+    LoadShips(ships);
     Open("Core1");
     const sim::ui::DisplayList& shown = Shown();
     ASSERT_EQ(shown.size(), 14u);  // twelve names, the title and the status line
@@ -96,8 +96,8 @@ TEST_F(MfdSelection, ShowsTwelveOfThirteenLaunchersSixPerColumn) {
 }
 
 TEST_F(MfdSelection, ButtonsBesideListedNamesConnectThem) {
-    Load(Ship("Alpha", kCoreClass, 0) + Ship("Bravo", kCoreClass, 1) +
-         Ship("Charlie", kCoreClass, 2));
+    LoadShips(PadShip("Alpha", kCoreClass, 0) + PadShip("Bravo", kCoreClass, 1) +
+              PadShip("Charlie", kCoreClass, 2));
     Core("Bravo").SetTargetApoapsis(222000.0);
     Open("Alpha");
     for (int button : {3, 4, 6, 7, 8, 9}) {
@@ -111,8 +111,8 @@ TEST_F(MfdSelection, ButtonsBesideListedNamesConnectThem) {
 }
 
 TEST_F(MfdSelection, TypedNameOfACoreVesselConnectsItOnTheSelectionPage) {
-    Load(Ship("Alpha", kCoreClass, 0) + Ship("Booster", kBoosterClass, 1) +
-         Ship("Half", kFairingHalfClass, 2) + Ship("Bravo", kCoreClass, 3));
+    LoadShips(PadShip("Alpha", kCoreClass, 0) + PadShip("Booster", kBoosterClass, 1) +
+              PadShip("Half", kFairingHalfClass, 2) + PadShip("Bravo", kCoreClass, 3));
     Open("Alpha");
     for (const char* other : {"Booster", "Half", "Nobody"}) {
         EXPECT_FALSE(Press(kENT));
@@ -139,8 +139,8 @@ TEST_F(MfdSelection, TypedNameOfACoreVesselConnectsItOnTheSelectionPage) {
 }
 
 TEST_F(MfdSelection, ReopenedModeGetsBackTheVesselsPageAndLauncher) {
-    Load(Ship("Alpha", kCoreClass, 0) + Ship("Bravo", kCoreClass, 1) +
-         Ship("Charlie", kCoreClass, 2));
+    LoadShips(PadShip("Alpha", kCoreClass, 0) + PadShip("Bravo", kCoreClass, 1) +
+              PadShip("Charlie", kCoreClass, 2));
     Core("Alpha").SetTargetApoapsis(111000.0);
     Core("Bravo").SetTargetApoapsis(222000.0);
     Open("Alpha");
@@ -170,7 +170,7 @@ TEST_F(MfdSelection, ReopenedModeGetsBackTheVesselsPageAndLauncher) {
 
 TEST_F(MfdSelection, InstancesReleaseTheirFonts) {
     const int before = sim::ui::HostFont::liveCount();
-    Load(Ship("Alpha", kCoreClass, 0));
+    LoadShips(PadShip("Alpha", kCoreClass, 0));
     for (int i = 0; i < 3; ++i) {
         Open("Alpha");
         Mfds().closeMode(MFD_LEFT);

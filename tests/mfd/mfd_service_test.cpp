@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host_tree.h"
+#include "mfd_host_tree.h"
 #include "runtime/error.h"
 #include "ui/mfd_service.h"
 
