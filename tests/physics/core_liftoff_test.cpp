@@ -1,18 +1,16 @@
 // The real core vessel from the launch scenario: standing on the pad, lifting off under thrust.
 #include <cmath>
 
-#include "host_tree.h"
+#include "probe_tree.h"
 
 namespace physicstest {
 namespace {
 
-class CoreLiftoff : public HostTree {
+class CoreLiftoff : public ProbeTree {
   protected:
     VESSEL& LoadLaunchPad() {
         Sim().loadScenario("Arvex launch.scn");
-        sim::HostVessel* core = Sim().findVessel("Arvex1");
-        if (core == nullptr) throw std::runtime_error("the launch scenario has no Arvex1");
-        return *core->iface;
+        return *Vessel("Arvex1").iface;
     }
 };
 

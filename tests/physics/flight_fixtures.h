@@ -6,10 +6,11 @@
 #include "physics/earth.h"
 #include "physics/rigid_body.h"
 #include "physics/rotation.h"
+#include "support/places.h"
 
 namespace sim::physics::testing {
 
-inline constexpr double kMjd = 51544.5;  // reference date of the tests [MJD]
+inline constexpr double kMjd = support::kJ2000;  // reference date of the tests [MJD]
 
 // Vessel axes → horizon axes (east, up, north) for a nose heading and pitch and a bank to the
 // right (right wing down), all in degrees.

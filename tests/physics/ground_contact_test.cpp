@@ -8,6 +8,7 @@
 #include "physics/ground_contact.h"
 #include "physics/motion_step.h"
 #include "physics/surface_record.h"
+#include "support/frames.h"
 
 namespace sim::physics {
 namespace {
@@ -16,7 +17,7 @@ using testing::Attitude;
 using testing::BodyAt;
 using testing::kMjd;
 
-constexpr double kDt = 0.1;                   // frame [s]
+constexpr double kDt = support::kFrame;       // [s]
 constexpr double kFrameDays = kDt / 86400.0;  // frame [days]
 
 std::vector<TOUCHDOWNVTX> Hull(const VECTOR3& p1, const VECTOR3& p2, const VECTOR3& p3) {

@@ -2,7 +2,7 @@
 // attachments, and what the read-outs show inside the frame.
 #include <cmath>
 
-#include "host_tree.h"
+#include "probe_tree.h"
 #include "physics/earth.h"
 #include "physics/rotation.h"
 
@@ -43,7 +43,7 @@ void MakeRocket(VESSEL& v, double empty_mass) {
     v.SetTouchdownPoints(_V(0, -10, -15), _V(-10, 10, -15), _V(10, 10, -15));
 }
 
-class HostFlight : public HostTree {};
+class HostFlight : public ProbeTree {};
 
 TEST_F(HostFlight, PostStepSeesTheStepStartGloballyAndTheStepEndOnTheSurface) {
     sim::HostVessel& probe = Sim().createVessel("Probe", kProbeClass, Circular(400e3, Sim()));
