@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "reliability_tree.h"
-#include "ui/input_box.h"
-#include "ui/mfd_service.h"
+#include "support/mfd_pilot.h"
 
 namespace reliability {
 namespace {
@@ -15,23 +14,17 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr double kFrame = 0.1;  // [s]
-constexpr char kMode[] = "Tessaron control";
-constexpr int kConnectFirst = 0, kApogee = 2, kLaunch = 5;  // MFD buttons
+using support::Box;
+using support::Draw;
+using support::kAPA;
+using support::kLCH;
+using support::Press;
+using support::Texts;
+
+constexpr int kConnectFirst = 0;  // the first launcher listed on the MFD's selection page
 
 class Faults : public ReliabilityTree {
   protected:
-    sim::ui::MfdService& Mfds() { return Sim().service<sim::ui::MfdService>(); }
-    bool Press(int button) {
-        const bool consumed = Mfds().pressButton(MFD_LEFT, button);
-        Mfds().refresh();
-        return consumed;
-    }
-    std::vector<std::string> Shown() {
-        std::vector<std::string> texts;
-        for (const auto& item : Mfds().redraw(MFD_LEFT)) texts.push_back(item.text);
-        return texts;
-    }
     // A saved scenario that must load again, and holds no number the host cannot read.
     void ExpectSaveLoadsAgain() {
         const std::string saved = Sim().saveScenarioText();
@@ -44,22 +37,21 @@ class Faults : public ReliabilityTree {
 TEST_F(Faults, LauncherDeletedInFlightWhileTheMfdShowsIt) {
     Load(LaunchScenario(), "launch.scn");
     Sim().loadScenarioText(Scenario(OrbitShip("Observer", kStageClass)), "observer.scn");
-    Mfds().openMode(MFD_LEFT, kMode, Vessel("Observer"));
-    Mfds().refresh();
+    support::Open(Vessel("Observer"));
     ASSERT_TRUE(Press(kConnectFirst));
-    ASSERT_TRUE(Press(kLaunch));
+    ASSERT_TRUE(Press(kLCH));
     Sim().run(20.0, kFrame);
     ASSERT_GT(Core("Arvex1").GetAltitude(), 100.0);
-    Press(kApogee);  // the box is open when the launcher goes
+    Press(kAPA);  // the box is open when the launcher goes
 
     Sim().deleteVessel(Vessel("Arvex1"));
-    auto& box = Sim().service<sim::ui::InputBoxService>();
+    auto& box = Box();
     ASSERT_TRUE(box.isOpen());
     box.enter("300");
     Sim().run(1.0, kFrame);  // the display redraws at its refresh interval
-    EXPECT_THAT(Shown(), Contains("LAUNCHER LOST"));
-    Press(kLaunch);  // a command without a launcher leads to the selection page
-    EXPECT_THAT(Shown(), Contains("LAUNCHER LOST"));
+    EXPECT_THAT(Texts(Draw()), Contains("LAUNCHER LOST"));
+    Press(kLCH);  // a command without a launcher leads to the selection page
+    EXPECT_THAT(Texts(Draw()), Contains("LAUNCHER LOST"));
     ExpectSaveLoadsAgain();
 }
 

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "dialog/dialog_service.h"
+#include "dialog_resources.h"
 #include "reliability_tree.h"
 
 namespace reliability {
@@ -18,7 +19,6 @@ using ::testing::Not;
 using ::testing::UnorderedElementsAreArray;
 
 constexpr std::size_t kMaxSpawnedName = 255;  // longest name the vessels give what they create
-constexpr double kFrame = 0.1;                // [s]
 
 // The name a vessel called `creator` gives the vessel it creates with `suffix`.
 std::string Spawned(const std::string& creator, const std::string& suffix) {
@@ -103,7 +103,7 @@ TEST_F(HostileInput, CurrentDirectoryTooLongForThePreferencesPathFindsNoPreferen
     Sim().pressKey(OAPI_KEY_SPACE, {OAPI_KEY_LCONTROL});
     auto& dialogs = Sim().service<sim::dialog::DialogService>();
     ASSERT_EQ(dialogs.openDialogs().size(), 1u);
-    EXPECT_THAT(dialogs.comboEntries(dialogs.openDialogs().front()->handle(), 1021),
+    EXPECT_THAT(dialogs.comboEntries(dialogs.openDialogs().front()->handle(), IDC_FAIRING_LIST),
                 ElementsAre("No Fairing"));
 
     Sim().pressKey(OAPI_KEY_K);
@@ -193,7 +193,7 @@ TEST_F(HostileInput, ModuleLinesBeyondAnyNumberAreUnreadable) {
         {kCoreClass, "  LV_State 1 0 1e300\n"},
         {kCoreClass, "  Offset nan\n"},
         {kStageClass, "  Misc 1e39\n"},
-        {kFairingClass, "  Timer nan\n"},
+        {kFairingHalfClass, "  Timer nan\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);

@@ -17,7 +17,6 @@ using ::testing::IsEmpty;
 
 constexpr int kOffsetEdit = 1027;          // the configuration dialog's offset box ...
 constexpr int kSetOffset = 1025;           // ... and the button that applies it
-constexpr double kFrame = 0.1;             // the flight's fixed step [s]
 constexpr double kLongestFlight = 2000.0;  // [s]
 // From the pad through the vertical rise, the pitch programme, fairing jettison, booster
 // separation, engine cut-off and the coast to the circularisation burn.

@@ -1,5 +1,5 @@
 // The names under which the shipped vehicle is found: its vessel classes (as the scenarios and
-// the modules that create them write them), its modules and its MFD mode.
+// the modules that create them write them), its modules, its MFD mode and its launch scenario.
 #pragma once
 
 namespace support {
@@ -19,5 +19,8 @@ inline constexpr const char* kSatelliteModule = "Arvex\\Arvex-Satellite";
 
 inline constexpr const char* kMfdPlugin = "Arvex_MFD";
 inline constexpr const char* kMfdMode = "Tessaron control";
+
+// Below the tree's Scenarios/.
+inline constexpr const char* kLaunchScenario = "Arvex launch.scn";
 
 }  // namespace support
