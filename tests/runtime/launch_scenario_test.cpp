@@ -3,33 +3,33 @@
 #include <gtest/gtest.h>
 
 #include "runtime_fixture.h"
+#include "support/names.h"
+#include "support/places.h"
 
 namespace runtime_test {
 namespace {
 
-const double kPadLongitude = -80.6041 * RAD;  // launch complex 39A [rad]
-const double kPadLatitude = 28.6084 * RAD;    // [rad]
+const double kPadLongitude = support::kPadLongitude * RAD;  // [rad]
+const double kPadLatitude = support::kPadLatitude * RAD;    // [rad]
 
-class LaunchScenario : public ::testing::Test {
+// The whole shipped tree: its settings load the control MFD.
+class LaunchScenario : public ::testing::Test, public support::TreeSession {
   protected:
-    void SetUp() override {
-        sim::SimulationOptions options;
-        options.warningSink = [this](const std::string& w) { warnings_.push_back(w); };
-        simulation_ = std::make_unique<sim::Simulation>(treeRoot(), options);
-        simulation_->loadScenario("Arvex launch.scn");
+    LaunchScenario()
+        : TreeSession("runtime-launch", support::kModules | support::kClasses |
+                                            support::kPreferences | support::kScenarios |
+                                            support::kSettings) {
+        Sim().loadScenario(support::kLaunchScenario);
     }
-
-    std::vector<std::string> warnings_;
-    std::unique_ptr<sim::Simulation> simulation_;
 };
 
 TEST_F(LaunchScenario, TheCoreVesselStandsFuelledOnItsPad) {
-    EXPECT_TRUE(warnings_.empty()) << warnings_.front();
-    ASSERT_NE(simulation_->findVessel("Arvex1"), nullptr);
-    const sim::HostVessel& core = *simulation_->findVessel("Arvex1");
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    ASSERT_NE(Sim().findVessel("Arvex1"), nullptr);
+    const sim::HostVessel& core = *Sim().findVessel("Arvex1");
     EXPECT_EQ(core.className, "Arvex/Arvex-Core");
     ASSERT_NE(core.module, nullptr);
-    EXPECT_EQ(simulation_->focus(), &core);
+    EXPECT_EQ(Sim().focus(), &core);
     EXPECT_TRUE(core.body.landed);
     EXPECT_NEAR(core.body.surface.longitude, kPadLongitude, 1e-9);
     EXPECT_NEAR(core.body.surface.latitude, kPadLatitude, 1e-9);
@@ -41,9 +41,9 @@ TEST_F(LaunchScenario, TheCoreVesselStandsFuelledOnItsPad) {
 }
 
 TEST_F(LaunchScenario, WithEnginesOffItStaysAndSavesAsItWasRead) {
-    const std::string before = simulation_->saveScenarioText();
-    simulation_->run(1.0, 0.1);
-    const sim::HostVessel& core = *simulation_->findVessel("Arvex1");
+    const std::string before = Sim().saveScenarioText();
+    Sim().run(1.0, kFrame);
+    const sim::HostVessel& core = *Sim().findVessel("Arvex1");
     EXPECT_TRUE(core.body.landed);
     EXPECT_NEAR(core.body.surface.longitude, kPadLongitude, 1e-9);
     for (const char* line :

@@ -13,7 +13,7 @@ namespace {
 class ModuleServicesTest : public RuntimeTest {};
 
 TEST_F(ModuleServicesTest, LoadedModulesAreFoundByNameAndTheirSymbols) {
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     VESSELSTATUS vs{};
     s.createVessel("P", kProbeClass, vs);
     const HMODULE probe = GetModuleHandleA("RuntimeProbe");
@@ -32,7 +32,7 @@ TEST_F(ModuleServicesTest, LoadedModulesAreFoundByNameAndTheirSymbols) {
 }
 
 TEST_F(ModuleServicesTest, ModulesThatAttachThemselvesAreLoggedWithTheirBuild) {
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     VESSELSTATUS vs{};
     s.createVessel("Spent", "Arvex//Misc//Arvex-Fairing", vs);
     ASSERT_FALSE(s.log().empty());
@@ -42,11 +42,11 @@ TEST_F(ModuleServicesTest, ModulesThatAttachThemselvesAreLoggedWithTheirBuild) {
 
 TEST_F(ModuleServicesTest, InitModuleOnLoadAndExitModuleWhenTheLastVesselGoes) {
     unsetenv("RUNTIME_PROBE_EXITED");
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     VESSELSTATUS vs{};
     s.createVessel("P1", kProbeClass, vs);
     s.createVessel("P2", kProbeClass, vs);
-    EXPECT_EQ(std::count(events().begin(), events().end(), "InitModule"), 1);
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "InitModule"), 1);
     s.deleteVessel(*s.findVessel("P1"));
     EXPECT_EQ(std::getenv("RUNTIME_PROBE_EXITED"), nullptr);
     s.deleteVessel(*s.findVessel("P2"));
@@ -55,7 +55,7 @@ TEST_F(ModuleServicesTest, InitModuleOnLoadAndExitModuleWhenTheLastVesselGoes) {
 }
 
 TEST_F(ModuleServicesTest, VisualsRunTheCallbacksAndKeepMaterialsOfDeviceMeshes) {
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     VESSELSTATUS vs{};
     sim::HostVessel& v = s.createVessel("P", kProbeClass, vs);
     const VISHANDLE vis = s.createVisual(v);
@@ -70,17 +70,17 @@ TEST_F(ModuleServicesTest, VisualsRunTheCallbacksAndKeepMaterialsOfDeviceMeshes)
     EXPECT_EQ(v.visual, nullptr);
     EXPECT_EQ(v.iface->GetDevMesh(vis, 0), nullptr);
     EXPECT_EQ(oapiSetMaterial(oldDevMesh, 2, &glow), 3);  // the device mesh went with its visual
-    EXPECT_EQ(std::count(events().begin(), events().end(), "visualcreated P"), 1);
-    EXPECT_EQ(std::count(events().begin(), events().end(), "visualdestroyed P"), 1);
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "visualcreated P"), 1);
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "visualdestroyed P"), 1);
 }
 
 TEST_F(ModuleServicesTest, KeysGoToTheFocusVesselDownThenUp) {
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     VESSELSTATUS vs{};
     s.createVessel("P", kProbeClass, vs);
     EXPECT_EQ(s.pressKey(OAPI_KEY_J, {OAPI_KEY_LCONTROL}), 1);
-    EXPECT_EQ(events().back(), "keyup 36 ctrl P");
-    EXPECT_EQ(events()[events().size() - 2], "keydown 36 ctrl P");
+    EXPECT_EQ(Events().back(), "keyup 36 ctrl P");
+    EXPECT_EQ(Events()[Events().size() - 2], "keydown 36 ctrl P");
 }
 
 TEST(WindowsServices, CurrentDirectoryOrTheSizeNeeded) {

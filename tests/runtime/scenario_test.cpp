@@ -61,9 +61,9 @@ const char* const kHandWritten =
 class ScenarioTest : public RuntimeTest {};
 
 TEST_F(ScenarioTest, HandWrittenScenarioIsReadIntoTheVessels) {
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     s.loadScenarioText(kHandWritten, "round.scn");
-    ASSERT_EQ(names(s), (std::vector<std::string>{"P1", "Box"}));
+    ASSERT_EQ(Names(), (std::vector<std::string>{"P1", "Box"}));
     const sim::HostVessel& probe = *s.findVessel("p1");
     EXPECT_DOUBLE_EQ(probe.tanks.at(0)->mass, 50.0);
     EXPECT_DOUBLE_EQ(probe.thrusters.at(0)->permanentLevel, 0.25);
@@ -78,10 +78,10 @@ TEST_F(ScenarioTest, HandWrittenScenarioIsReadIntoTheVessels) {
 TEST_F(ScenarioTest, SavedScenarioReloadsToTheSameText) {
     std::string first;
     {
-        sim::Simulation& s = start();
+        sim::Simulation& s = Start();
         s.loadScenarioText(kHandWritten, "round.scn");
         first = s.saveScenarioText();
-        simulation_.reset();
+        EndSimulation();
     }
     for (const char* line :
          {"P1:Tests/Probe\n", "  STATUS Orbiting Earth\n", "  PRPLEVEL 0:0.500000\n",
@@ -90,13 +90,13 @@ TEST_F(ScenarioTest, SavedScenarioReloadsToTheSameText) {
           "  Date MJD 60000.2500000000\n", "  Ship Box\n", "Two vessels for the round trip.\n"}) {
         EXPECT_NE(first.find(line), std::string::npos) << line << "missing from\n" << first;
     }
-    sim::Simulation& again = start();
+    sim::Simulation& again = Start();
     again.loadScenarioText(first, "saved.scn");
     EXPECT_EQ(again.saveScenarioText(), first);
 }
 
 TEST_F(ScenarioTest, AttachedChildrenAreBoundOnceAllVesselsExist) {
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     // The child comes first: its parent does not exist yet when its block is read.
     s.loadScenarioText(
         scenarioWithShips("Kid:Tests/Probe\n  ATTACHED 0:0,Mum\nEND\nMum:Tests/Probe\nEND\n"),
@@ -117,7 +117,7 @@ TEST_F(ScenarioTest, AttachedChildrenAreBoundOnceAllVesselsExist) {
 }
 
 TEST_F(ScenarioTest, ScenarioFileWrittenWholeOrNotAtAll) {
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     s.loadScenarioText(kHandWritten, "round.scn");
     const fs::path target = fs::temp_directory_path() / "runtime_test_saved.scn";
     s.saveScenario(target);
@@ -158,7 +158,7 @@ TEST_F(ScenarioTest, BadInputGivesOneLineNamingFileAndLine) {
         {"unreadable date", "BEGIN_ENVIRONMENT\n  Date MJD soon\nEND_ENVIRONMENT\n",
          "2: unreadable date"},
     };
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     s.loadScenarioText(scenarioWithShips("Keep:Tests/Plain\nEND\n"), "good.scn");
     for (const BadScenario& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,12 +170,12 @@ TEST_F(ScenarioTest, BadInputGivesOneLineNamingFileAndLine) {
             EXPECT_EQ(message.rfind("bad.scn:" + c.message, 0), 0u) << message;
             EXPECT_EQ(message.find('\n'), std::string::npos) << message;
         }
-        EXPECT_EQ(names(s), std::vector<std::string>{"Keep"});  // nothing of the bad scenario stays
+        EXPECT_EQ(Names(), std::vector<std::string>{"Keep"});  // nothing of the bad scenario stays
     }
 }
 
 TEST_F(ScenarioTest, MissingScenarioFileIsNamed) {
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     try {
         s.loadScenario("No such scenario.scn");
         FAIL() << "no error";
@@ -186,11 +186,10 @@ TEST_F(ScenarioTest, MissingScenarioFileIsNamed) {
 }
 
 TEST_F(ScenarioTest, ScenariosAreFoundBelowTheTree) {
-    sim::Simulation& s = start();
-    writeTreeFile("Scenarios/Tests/Runtime plain.scn",
-                  scenarioWithShips("Crate:Tests/Plain\nEND\n"));
+    sim::Simulation& s = Start();
+    Write("Scenarios/Tests/Runtime plain.scn", scenarioWithShips("Crate:Tests/Plain\nEND\n"));
     s.loadScenario("Tests/Runtime plain.scn");
-    EXPECT_EQ(names(s), std::vector<std::string>{"Crate"});
+    EXPECT_EQ(Names(), std::vector<std::string>{"Crate"});
 }
 
 }  // namespace

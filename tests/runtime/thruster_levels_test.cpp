@@ -9,8 +9,7 @@ namespace {
 class ThrusterTest : public RuntimeTest {
   protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
-        sim::Simulation& s = start();
+        sim::Simulation& s = Start();
         VESSELSTATUS vs{};
         v_ = s.createVessel("Engine", "Tests/Plain", vs).iface;
         tank_ = v_->CreatePropellantResource(100.0);
@@ -60,13 +59,13 @@ TEST_F(ThrusterTest, LevelSettersFollowTheCurrentHost) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         v_->SetThrusterLevel(th_, 0.0);
-        simulation_->step(0.01);
+        Sim().step(0.01);
         c.apply(v_, th_);
         EXPECT_DOUBLE_EQ(v_->GetThrusterLevel(th_), c.before);
         // The frame after the call still runs at permanent + single-step level; the next one shows
         // what remains.
-        simulation_->step(0.01);
-        simulation_->step(0.01);
+        Sim().step(0.01);
+        Sim().step(0.01);
         EXPECT_DOUBLE_EQ(v_->GetThrusterLevel(th_), c.after);
         EXPECT_DOUBLE_EQ(v_->GetThrusterGroupLevel(THGROUP_MAIN), c.after);
     }
@@ -74,16 +73,16 @@ TEST_F(ThrusterTest, LevelSettersFollowTheCurrentHost) {
 
 TEST_F(ThrusterTest, PropellantBurnsAtTheVacuumRateAndAnEmptyTankStopsTheEngine) {
     v_->SetThrusterLevel(th_, 1.0);
-    simulation_->run(10.0, 1.0);
+    Sim().run(10.0, 1.0);
     EXPECT_NEAR(v_->GetPropellantMass(tank_), 90.0, 1e-9);
     EXPECT_NEAR(v_->GetPropellantFlowrate(tank_), 1.0, 1e-9);
     EXPECT_NEAR(v_->GetMass(), 500.0 + 90.0, 1e-9);
 
     v_->SetPropellantMass(tank_, 0.0);
-    simulation_->step(0.1);
+    Sim().step(kFrame);
     EXPECT_EQ(v_->GetThrusterLevel(th_), 0.0);
     v_->SetPropellantMass(tank_, 50.0);
-    simulation_->step(0.1);
+    Sim().step(kFrame);
     EXPECT_EQ(v_->GetThrusterLevel(th_), 0.0);  // stays off after refuelling
     EXPECT_EQ(v_->GetPropellantMass(tank_), 50.0);
 }
@@ -118,7 +117,7 @@ TEST_F(ThrusterTest, StatusFlagsSetFuelAndEngineGroupsAtCreation) {
     vs.flag[0] = 3;
     vs.fuel = 0.25;
     vs.eng_main = 0.6;
-    sim::HostVessel& probe = simulation_->createVessel("P", kProbeClass, vs);
+    sim::HostVessel& probe = Sim().createVessel("P", kProbeClass, vs);
     EXPECT_DOUBLE_EQ(probe.tanks.at(0)->mass, 25.0);
     EXPECT_DOUBLE_EQ(probe.thrusters.at(0)->permanentLevel, 0.6);
 }

@@ -14,8 +14,8 @@ class LifecycleTest : public RuntimeTest {
   protected:
     // The probe events from `from` on, without the module's own.
     std::vector<std::string> eventsSince(std::size_t from) {
-        std::vector<std::string> list(events().begin() + static_cast<std::ptrdiff_t>(from),
-                                      events().end());
+        std::vector<std::string> list(Events().begin() + static_cast<std::ptrdiff_t>(from),
+                                      Events().end());
         std::erase(list, "InitModule");
         return list;
     }
@@ -28,87 +28,86 @@ class LifecycleTest : public RuntimeTest {
 };
 
 TEST_F(LifecycleTest, CallbacksInTheHostsOrder) {
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     s.loadScenarioText(probes({"A:Tests/Probe\nEND\n", "B:Tests/Probe\nEND\n"}), "order.scn");
     EXPECT_EQ(eventsSince(0),
               (std::vector<std::string>{"construct A", "setclasscaps A", "loadstate A",
                                         "construct B", "setclasscaps B", "loadstate B",
                                         "postcreation A", "postcreation B"}));
-    const std::size_t before = events().size();
-    s.step(0.1);
+    const std::size_t before = Events().size();
+    s.step(kFrame);
     EXPECT_EQ(eventsSince(before),
               (std::vector<std::string>{"prestep A", "prestep B", "poststep A", "poststep B"}));
 }
 
 TEST_F(LifecycleTest, MissingModuleOrEntryPointGivesAPlainVesselWithOneWarning) {
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     s.loadScenarioText(
         scenarioWithShips("G1:Tests/Ghost\nEND\nG2:Tests/Ghost\nEND\nH:Tests/Hollow\nEND\n"),
         "plain.scn");
-    ASSERT_EQ(warnings_.size(), 2u);
-    EXPECT_NE(warnings_[0].find("Tests\\NoSuchModule"), std::string::npos) << warnings_[0];
-    EXPECT_NE(warnings_[0].find("cannot open shared object file"), std::string::npos)
-        << warnings_[0];
-    EXPECT_NE(warnings_[1].find("has no ovcInit"), std::string::npos) << warnings_[1];
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("Tests\\NoSuchModule"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("cannot open shared object file"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("has no ovcInit"), std::string::npos) << warnings[1];
     const sim::HostVessel& ghost = *s.findVessel("G1");
     EXPECT_EQ(ghost.iface->Version(), 0);
     EXPECT_EQ(ghost.module, nullptr);
     EXPECT_EQ(ghost.emptyMass, 1234.0);  // driven by its configuration
     EXPECT_EQ(ghost.size, 3.0);
-    s.run(0.3, 0.1);
-    EXPECT_EQ(names(s), (std::vector<std::string>{"G1", "G2", "H"}));
+    s.run(0.3, kFrame);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"G1", "G2", "H"}));
 }
 
 TEST_F(LifecycleTest, SelfDeletionWaitsForTheEndOfTheFrameAndKeepsTheOrder) {
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     s.loadScenarioText(probes({"A:Tests/Probe\nEND\n", "B:Tests/Probe\n  DELETE_AT 0.1\nEND\n",
                                "C:Tests/Probe\nEND\n", "D:Tests/Probe\nEND\n"}),
                        "delete.scn");
     const OBJHANDLE b = s.findVessel("B")->handle;
-    const std::size_t before = events().size();
-    s.step(0.1);
+    const std::size_t before = Events().size();
+    s.step(kFrame);
     const auto frame = eventsSince(before);
     const auto at = [&](const std::string& e) {
         return std::find(frame.begin(), frame.end(), e) - frame.begin();
     };
     EXPECT_LT(at("poststep D"), at("destroy B"));  // B finished the frame, then went
     EXPECT_LT(at("destroy B"), static_cast<std::ptrdiff_t>(frame.size()));
-    EXPECT_EQ(names(s), (std::vector<std::string>{"A", "C", "D"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "C", "D"}));
     EXPECT_FALSE(oapiIsVessel(b));
     EXPECT_EQ(oapiGetVesselInterface(b), nullptr);
     EXPECT_EQ(oapiGetVesselByIndex(1), s.findVessel("C")->handle);
 }
 
 TEST_F(LifecycleTest, VesselCreatedInAPostStepJoinsTheNextFrame) {
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     s.loadScenarioText(probes({"A:Tests/Probe\n  SPAWN_AT 0.1 Kid\nEND\n", "B:Tests/Probe\nEND\n"}),
                        "spawn.scn");
-    std::size_t before = events().size();
-    s.step(0.1);
+    std::size_t before = Events().size();
+    s.step(kFrame);
     EXPECT_EQ(eventsSince(before),
               (std::vector<std::string>{"prestep A", "prestep B", "poststep A", "construct Kid",
                                         "setclasscaps Kid", "postcreation Kid", "spawned Kid by A",
                                         "poststep B"}));
-    EXPECT_EQ(names(s), (std::vector<std::string>{"A", "B", "Kid"}));
-    before = events().size();
-    s.step(0.1);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B", "Kid"}));
+    before = Events().size();
+    s.step(kFrame);
     EXPECT_EQ(eventsSince(before),
               (std::vector<std::string>{"prestep A", "prestep B", "prestep Kid", "poststep A",
                                         "poststep B", "poststep Kid"}));
 }
 
 TEST_F(LifecycleTest, AVesselWhoseLoadFailsIsDestroyedThroughItsModule) {
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     s.loadScenarioText(probes({"A:Tests/Probe\nEND\n"}), "good.scn");
     EXPECT_THROW(s.loadScenarioText(probes({"X:Tests/Probe\n  FAIL_LOAD\nEND\n"}), "bad.scn"),
                  std::runtime_error);
-    EXPECT_EQ(names(s), std::vector<std::string>{"A"});
-    EXPECT_EQ(events().back(), "destroy X");
+    EXPECT_EQ(Names(), std::vector<std::string>{"A"});
+    EXPECT_EQ(Events().back(), "destroy X");
     EXPECT_EQ(oapiGetVesselByName("X"), nullptr);
 }
 
 TEST_F(LifecycleTest, HandlesOfDeletedVesselsAreNeverReused) {
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     VESSELSTATUS vs{};
     const OBJHANDLE first = s.createVessel("Box", "Tests/Plain", vs).handle;
     s.deleteVessel(*s.findVessel("Box"));
@@ -121,17 +120,17 @@ TEST_F(LifecycleTest, HandlesOfDeletedVesselsAreNeverReused) {
 }
 
 TEST_F(LifecycleTest, UnknownClassThrowsFromTheApiAndGivesNullToModules) {
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     VESSELSTATUS vs{};
     EXPECT_THROW(s.createVessel("X", "Tests/NoSuchClass", vs), sim::Error);
     EXPECT_EQ(oapiCreateVessel("X", "Tests/NoSuchClass", vs), nullptr);
-    ASSERT_EQ(warnings_.size(), 1u);
-    EXPECT_NE(warnings_[0].find("Tests/NoSuchClass"), std::string::npos);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Tests/NoSuchClass"), std::string::npos);
     EXPECT_TRUE(s.vessels().empty());
 }
 
 TEST_F(LifecycleTest, ClassNamesWithEitherSeparatorFindTheirConfiguration) {
-    sim::Simulation& s = start();
+    sim::Simulation& s = Start();
     VESSELSTATUS vs{};
     s.createVessel("A", "Tests\\Probe", vs);
     s.createVessel("B", "Tests//Probe", vs);
