@@ -2,14 +2,15 @@
 // loads from a scenario, with its preferences file beside the simulator.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "dialog/dialog_service.h"
-#include "runtime/simulation.h"
+#include "dialog_resources.h"
+#include "support/names.h"
+#include "support/scenario_text.h"
+#include "support/tree_session.h"
 #include "vessel/host_vessel.h"
 
 namespace fs = std::filesystem;
@@ -19,14 +20,6 @@ namespace {
 using sim::dialog::DialogService;
 using ::testing::ElementsAre;
 
-constexpr int kDone = 2;
-constexpr int kSelect = 1023;
-constexpr int kFairingList = 1021;
-constexpr int kRefresh = 1024;
-constexpr int kOffsetEdit = 1027;
-constexpr int kOffsetSpin = 1015;
-constexpr int kSet = 1025;
-constexpr int kHideShow = 1028;
 constexpr UINT kFairingHalves[2] = {10, 11};
 constexpr WORD kAlwaysVisible = 3;
 constexpr WORD kNeverVisible = 0;
@@ -37,57 +30,30 @@ constexpr char kTwoFairings[] =
 
 constexpr char kNoFairing[] = "  Fairing 0 1\n";
 
-// The simulator's folder as the module sees it: a fresh current directory that holds only the
-// preferences file the test writes, so tests never share or touch the runtime tree's file.
-class TemporaryHome {
-  public:
-    TemporaryHome() : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "arvex-dialog-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        fs::current_path(path_);
-    }
-    ~TemporaryHome() {
-        fs::current_path(previous_);
-        fs::remove_all(path_);
-    }
-    void writePreferences(const std::string& text) const {
-        std::ofstream(path_ / "Arvex_Prefs.ini") << text;
-    }
-
-  private:
-    fs::path previous_;
-    fs::path path_;
-};
-
 std::string coreScenario(const std::string& coreLines) {
-    return "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51544.5\nEND_ENVIRONMENT\n"
-           "BEGIN_FOCUS\n  Ship Core1\nEND_FOCUS\n"
-           "BEGIN_SHIPS\nCore1:Arvex/Arvex-Core\n  STATUS Landed Earth\n  POS -80.6041 28.6084\n"
-           "  HEADING 90\n" +
-           coreLines + "END\nEND_SHIPS\n";
+    return support::Scenario(support::PadShip("Core1", support::kCoreClass, 0, coreLines), "Core1",
+                             support::kJ2000);
 }
 
-sim::SimulationOptions withoutPlugins() {
-    sim::SimulationOptions options;
-    options.loadConfiguredPlugins = false;
-    return options;
-}
-
-class ConfigDialogTest : public ::testing::Test {
+// The simulator's folder as the module sees it: a tree of the test's own, which holds only the
+// preferences file the test writes, so tests never share or touch the runtime tree's file.
+class ConfigDialogTest : public ::testing::Test, public support::TreeSession {
   protected:
-    ConfigDialogTest() : tree_(fs::current_path()), sim_(tree_, withoutPlugins()) {}
+    ConfigDialogTest() : TreeSession("dialog") {}
+
+    void writePreferences(const std::string& text) { Write("Arvex_Prefs.ini", text); }
 
     sim::HostVessel& loadCore(const std::string& coreLines = "") {
-        sim_.loadScenarioText(coreScenario(coreLines));
-        return *sim_.findVessel("Core1");
+        Sim().loadScenarioText(coreScenario(coreLines));
+        return *Sim().findVessel("Core1");
     }
     // Ctrl+Space on the focus vessel; the one dialog it opened.
     HWND openDialog() {
-        EXPECT_EQ(sim_.pressKey(OAPI_KEY_SPACE, {OAPI_KEY_LCONTROL}), 0);
+        EXPECT_EQ(Sim().pressKey(OAPI_KEY_SPACE, {OAPI_KEY_LCONTROL}), 0);
         const auto open = dialogs().openDialogs();
         return open.size() == 1 ? open.front()->handle() : nullptr;
     }
-    DialogService& dialogs() { return sim_.service<DialogService>(); }
+    DialogService& dialogs() { return Sim().service<DialogService>(); }
     std::vector<double> touchdownHeights(const sim::HostVessel& core) const {
         std::vector<double> z;
         for (const auto& point : core.touchdownPoints) z.push_back(point.pos.z);
@@ -96,10 +62,6 @@ class ConfigDialogTest : public ::testing::Test {
     static const sim::MeshSlot& half(const sim::HostVessel& core, int i) {
         return core.meshes.at(kFairingHalves[i]);
     }
-
-    fs::path tree_;
-    TemporaryHome home_;
-    sim::Simulation sim_;
 };
 
 TEST_F(ConfigDialogTest, CtrlSpaceOpensTemplate102Once) {
@@ -127,30 +89,30 @@ TEST_F(ConfigDialogTest, CtrlSpaceOpensTemplate102Once) {
     };
     const DWORD button = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
     const Expected expected[] = {
-        {kDone, "BUTTON", "Done", {36, 148, 50, 14}, button},
-        {kSelect, "BUTTON", "Select", {10, 32, 50, 14}, button},
-        {kFairingList,
+        {IDC_DONE, "BUTTON", "Done", {36, 148, 50, 14}, button},
+        {IDC_FAIRING_SELECT, "BUTTON", "Select", {10, 32, 50, 14}, button},
+        {IDC_FAIRING_LIST,
          "COMBOBOX",
          "No Fairing",
          {18, 14, 96, 30},
          WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWN},
-        {kRefresh, "BUTTON", "Refresh", {70, 32, 50, 14}, button},
+        {IDC_FAIRING_REFRESH, "BUTTON", "Refresh", {70, 32, 50, 14}, button},
         {-1, "BUTTON", "Fairing", {0, 2, 124, 76}, WS_VISIBLE | BS_GROUPBOX},
         {-1, "BUTTON", "Parameters", {0, 78, 124, 90}, WS_VISIBLE | BS_GROUPBOX},
-        {kOffsetEdit,
+        {IDC_OFFSET_EDIT,
          "EDIT",
          "0.000000",
          {36, 102, 42, 14},
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
-        {kOffsetSpin,
+        {IDC_OFFSET_SPIN,
          "msctls_updown32",
          "",
          {78, 102, 11, 14},
          WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS |
              UDS_HOTTRACK},
-        {kSet, "BUTTON", "Set", {36, 120, 50, 14}, button},
+        {IDC_OFFSET_SET, "BUTTON", "Set", {36, 120, 50, 14}, button},
         {1026, "STATIC", "Offset above ground", {30, 90, 68, 8}, WS_VISIBLE | SS_LEFT},
-        {kHideShow, "BUTTON", "Hide / Show", {36, 54, 50, 14}, button},
+        {IDC_FAIRING_HIDE_SHOW, "BUTTON", "Hide / Show", {36, 54, 50, 14}, button},
     };
     ASSERT_EQ(window.controls().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -194,69 +156,69 @@ TEST_F(ConfigDialogTest, TheListOffersNoFairingThenTheNamesUpToTheFirstMissingOn
         if (c.preferences.empty()) {
             fs::remove("Arvex_Prefs.ini");
         } else {
-            home_.writePreferences(c.preferences);
+            writePreferences(c.preferences);
         }
-        dialogs().pickComboEntry(dialog, kFairingList, 0);
-        dialogs().pressButton(dialog, kRefresh);
-        EXPECT_EQ(dialogs().comboEntries(dialog, kFairingList), c.entries);
-        EXPECT_EQ(dialogs().comboSelection(dialog, kFairingList), 0);
+        dialogs().pickComboEntry(dialog, IDC_FAIRING_LIST, 0);
+        dialogs().pressButton(dialog, IDC_FAIRING_REFRESH);
+        EXPECT_EQ(dialogs().comboEntries(dialog, IDC_FAIRING_LIST), c.entries);
+        EXPECT_EQ(dialogs().comboSelection(dialog, IDC_FAIRING_LIST), 0);
     }
 }
 
 TEST_F(ConfigDialogTest, TheListIsReadWhenShownAndOnRefreshOnly) {
-    home_.writePreferences("[Fairing1]\nName = One\n");
+    writePreferences("[Fairing1]\nName = One\n");
     loadCore();
     HWND dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_THAT(dialogs().comboEntries(dialog, kFairingList), ElementsAre("No Fairing", "One"));
+    EXPECT_THAT(dialogs().comboEntries(dialog, IDC_FAIRING_LIST), ElementsAre("No Fairing", "One"));
 
-    home_.writePreferences(kTwoFairings);
-    EXPECT_THAT(dialogs().comboEntries(dialog, kFairingList), ElementsAre("No Fairing", "One"));
+    writePreferences(kTwoFairings);
+    EXPECT_THAT(dialogs().comboEntries(dialog, IDC_FAIRING_LIST), ElementsAre("No Fairing", "One"));
     dialogs().sendMessage(dialog, WM_SHOWWINDOW, TRUE, 0);
-    EXPECT_THAT(dialogs().comboEntries(dialog, kFairingList),
+    EXPECT_THAT(dialogs().comboEntries(dialog, IDC_FAIRING_LIST),
                 ElementsAre("No Fairing", "Short fairing", "Long fairing"));
 }
 
 TEST_F(ConfigDialogTest, SelectFitsTheChosenFairingEvenAfterAJettison) {
-    home_.writePreferences(kTwoFairings);
+    writePreferences(kTwoFairings);
     sim::HostVessel& core = loadCore(kNoFairing);
     const double bareMass = core.emptyMass;
     HWND dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
 
-    dialogs().pickComboEntry(dialog, kFairingList, 2);
-    EXPECT_EQ(dialogs().pressButton(dialog, kSelect), TRUE);
+    dialogs().pickComboEntry(dialog, IDC_FAIRING_LIST, 2);
+    EXPECT_EQ(dialogs().pressButton(dialog, IDC_FAIRING_SELECT), TRUE);
     for (int i : {0, 1}) {
         EXPECT_EQ(half(core, i).name, "Arvex\\Fairings\\long");
         EXPECT_EQ(half(core, i).visibility, kAlwaysVisible);
     }
     EXPECT_DOUBLE_EQ(core.emptyMass, bareMass + 1500.0);
 
-    sim_.pressKey(OAPI_KEY_K);  // jettison
+    Sim().pressKey(OAPI_KEY_K);  // jettison
     EXPECT_EQ(half(core, 0).visibility, kNeverVisible);
     EXPECT_DOUBLE_EQ(core.emptyMass, bareMass);
-    dialogs().pressButton(dialog, kSelect);
+    dialogs().pressButton(dialog, IDC_FAIRING_SELECT);
     EXPECT_EQ(half(core, 0).visibility, kAlwaysVisible);
     EXPECT_DOUBLE_EQ(core.emptyMass, bareMass + 1500.0);
 
-    dialogs().pickComboEntry(dialog, kFairingList, 0);
-    dialogs().pressButton(dialog, kSelect);
+    dialogs().pickComboEntry(dialog, IDC_FAIRING_LIST, 0);
+    dialogs().pressButton(dialog, IDC_FAIRING_SELECT);
     EXPECT_EQ(half(core, 0).visibility, kNeverVisible);
     EXPECT_EQ(half(core, 1).visibility, kNeverVisible);
     EXPECT_DOUBLE_EQ(core.emptyMass, bareMass);
 }
 
 TEST_F(ConfigDialogTest, TypedFairingTextSelectsNothingAndFitsTheDefaults) {
-    home_.writePreferences(kTwoFairings);
+    writePreferences(kTwoFairings);
     sim::HostVessel& core = loadCore(kNoFairing);
     const double bareMass = core.emptyMass;
     HWND dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
 
-    dialogs().typeText(dialog, kFairingList, "Long");
-    ASSERT_EQ(dialogs().comboSelection(dialog, kFairingList), CB_ERR);
-    dialogs().pressButton(dialog, kSelect);  // fits number -1: no such section
-    EXPECT_EQ(half(core, 0).name, "");       // mesh " ", less the blank the reader drops
+    dialogs().typeText(dialog, IDC_FAIRING_LIST, "Long");
+    ASSERT_EQ(dialogs().comboSelection(dialog, IDC_FAIRING_LIST), CB_ERR);
+    dialogs().pressButton(dialog, IDC_FAIRING_SELECT);  // fits number -1: no such section
+    EXPECT_EQ(half(core, 0).name, "");                  // mesh " ", less the blank the reader drops
     EXPECT_EQ(half(core, 0).visibility, kAlwaysVisible);
     EXPECT_DOUBLE_EQ(core.emptyMass, bareMass);
 }
@@ -265,7 +227,7 @@ TEST_F(ConfigDialogTest, TheOffsetOpensAsTextAndSetMovesTheTouchdownPoints) {
     sim::HostVessel& core = loadCore("  Offset 2.5\n");
     HWND dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialogs().controlText(dialog, kOffsetEdit), "2.500000");
+    EXPECT_EQ(dialogs().controlText(dialog, IDC_OFFSET_EDIT), "2.500000");
 
     struct Case {
         std::string typed;
@@ -276,12 +238,12 @@ TEST_F(ConfigDialogTest, TheOffsetOpensAsTextAndSetMovesTheTouchdownPoints) {
                           {"nan", -165.0},  {"1e999", -165.0}, {"tall", -15.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        dialogs().typeText(dialog, kOffsetEdit, c.typed);
-        dialogs().pressButton(dialog, kSet);
+        dialogs().typeText(dialog, IDC_OFFSET_EDIT, c.typed);
+        dialogs().pressButton(dialog, IDC_OFFSET_SET);
         EXPECT_THAT(touchdownHeights(core), ElementsAre(c.z, c.z, c.z));
     }
     // The text is not refreshed after "Set".
-    EXPECT_EQ(dialogs().controlText(dialog, kOffsetEdit), "tall");
+    EXPECT_EQ(dialogs().controlText(dialog, IDC_OFFSET_EDIT), "tall");
 }
 
 TEST_F(ConfigDialogTest, TheArrowsWriteWholeMetresThatApplyOnlyWithSet) {
@@ -290,30 +252,30 @@ TEST_F(ConfigDialogTest, TheArrowsWriteWholeMetresThatApplyOnlyWithSet) {
     ASSERT_NE(dialog, nullptr);
 
     // "2.500000" is no whole number, so the arrows start from their own position, 0.
-    dialogs().clickUpDown(dialog, kOffsetSpin, 3);
-    EXPECT_EQ(dialogs().controlText(dialog, kOffsetEdit), "3");
+    dialogs().clickUpDown(dialog, IDC_OFFSET_SPIN, 3);
+    EXPECT_EQ(dialogs().controlText(dialog, IDC_OFFSET_EDIT), "3");
     EXPECT_THAT(touchdownHeights(core), ElementsAre(-17.5, -17.5, -17.5));
-    dialogs().pressButton(dialog, kSet);
+    dialogs().pressButton(dialog, IDC_OFFSET_SET);
     EXPECT_THAT(touchdownHeights(core), ElementsAre(-18.0, -18.0, -18.0));
 
-    dialogs().typeText(dialog, kOffsetEdit, "99");
-    dialogs().clickUpDown(dialog, kOffsetSpin, 5);
-    EXPECT_EQ(dialogs().controlText(dialog, kOffsetEdit), "100");
-    dialogs().clickUpDown(dialog, kOffsetSpin, -101);
-    EXPECT_EQ(dialogs().controlText(dialog, kOffsetEdit), "0");
+    dialogs().typeText(dialog, IDC_OFFSET_EDIT, "99");
+    dialogs().clickUpDown(dialog, IDC_OFFSET_SPIN, 5);
+    EXPECT_EQ(dialogs().controlText(dialog, IDC_OFFSET_EDIT), "100");
+    dialogs().clickUpDown(dialog, IDC_OFFSET_SPIN, -101);
+    EXPECT_EQ(dialogs().controlText(dialog, IDC_OFFSET_EDIT), "0");
 }
 
 TEST_F(ConfigDialogTest, HideShowTogglesTheFirstHalfOnly) {
-    home_.writePreferences(kTwoFairings);
+    writePreferences(kTwoFairings);
     sim::HostVessel& core = loadCore("  Fairing 1 1\n");
     HWND dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(half(core, 0).visibility, kAlwaysVisible);
 
-    dialogs().pressButton(dialog, kHideShow);
+    dialogs().pressButton(dialog, IDC_FAIRING_HIDE_SHOW);
     EXPECT_EQ(half(core, 0).visibility, kNeverVisible);
     EXPECT_EQ(half(core, 1).visibility, kAlwaysVisible);
-    dialogs().pressButton(dialog, kHideShow);
+    dialogs().pressButton(dialog, IDC_FAIRING_HIDE_SHOW);
     EXPECT_EQ(half(core, 0).visibility, kAlwaysVisible);
     EXPECT_EQ(half(core, 1).visibility, kAlwaysVisible);
 }
@@ -331,7 +293,7 @@ TEST_F(ConfigDialogTest, MessagesAreAnsweredAsHandledOrNot) {
     const Case cases[] = {
         {"hidden", WM_SHOWWINDOW, FALSE, FALSE},
         {"close request", WM_CLOSE, 0, TRUE},
-        {"edit change", WM_COMMAND, MAKEWPARAM(kOffsetEdit, EN_CHANGE), FALSE},
+        {"edit change", WM_COMMAND, MAKEWPARAM(IDC_OFFSET_EDIT, EN_CHANGE), FALSE},
         {"unknown command", WM_COMMAND, MAKEWPARAM(4711, BN_CLICKED), FALSE},
         {"other message", WM_USER, 0, FALSE},
     };
@@ -339,7 +301,7 @@ TEST_F(ConfigDialogTest, MessagesAreAnsweredAsHandledOrNot) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(dialogs().sendMessage(dialog, c.msg, c.wParam, 0), c.answer);
     }
-    EXPECT_EQ(dialogs().sendNotify(dialog, kOffsetSpin, UDN_DELTAPOS), TRUE);
+    EXPECT_EQ(dialogs().sendNotify(dialog, IDC_OFFSET_SPIN, UDN_DELTAPOS), TRUE);
     EXPECT_EQ(dialogs().openDialogs().size(), 1u);  // WM_CLOSE alone closes nothing
 }
 
@@ -349,7 +311,7 @@ TEST_F(ConfigDialogTest, DoneAndTheCaptionButtonClose) {
         HWND dialog = openDialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(
-            caption ? dialogs().closeFromCaption(dialog) : dialogs().pressButton(dialog, kDone),
+            caption ? dialogs().closeFromCaption(dialog) : dialogs().pressButton(dialog, IDC_DONE),
             TRUE);
         EXPECT_TRUE(dialogs().openDialogs().empty());
     }
@@ -359,9 +321,9 @@ TEST_F(ConfigDialogTest, DeletingTheVesselClosesItsDialog) {
     sim::HostVessel& core = loadCore();
     HWND dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
-    sim_.deleteVessel(core);
+    Sim().deleteVessel(core);
     EXPECT_TRUE(dialogs().openDialogs().empty());
-    EXPECT_EQ(SendDlgItemMessageA(dialog, kFairingList, CB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_FAIRING_LIST, CB_GETCOUNT, 0, 0), 0);
 }
 
 }  // namespace

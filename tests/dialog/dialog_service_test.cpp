@@ -3,14 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "dialog/dialog_service.h"
 #include "probe_dialog.h"
 #include "runtime/error.h"
 #include "runtime/module_library.h"
 #include "runtime/module_registry.h"
 #include "runtime/simulation.h"
+#include "support/tree_session.h"
 
 namespace {
 
@@ -18,19 +17,13 @@ using sim::dialog::DialogService;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-sim::SimulationOptions probeOptions() {
-    sim::SimulationOptions options;
-    options.plugins = {"Test/DialogProbe"};
-    options.loadConfiguredPlugins = false;
-    options.warningSink = [](const std::string&) {};
-    return options;
-}
+constexpr const char* kProbePlugin = "Test/DialogProbe";
 
-class DialogServiceTest : public ::testing::Test {
+class DialogServiceTest : public ::testing::Test, public support::TreeSession {
   protected:
     DialogServiceTest()
-        : sim_(std::filesystem::current_path(), probeOptions()),
-          module_(*sim_.modules().find("Test/DialogProbe")),
+        : TreeSession("dialog-service", support::kModules, {kProbePlugin}),
+          module_(*Sim().modules().find(kProbePlugin)),
           open_(module_.function<probe::OpenFunction>("OpenProbeDialog")),
           log_(module_.function<probe::LogFunction>("ProbeLog")()) {
         log_.clear();
@@ -39,7 +32,7 @@ class DialogServiceTest : public ::testing::Test {
     HWND openProbe(DWORD flags = 0, void* context = nullptr) {
         return open_(probe::kDialogId, flags, context);
     }
-    DialogService& dialogs() { return sim_.service<DialogService>(); }
+    DialogService& dialogs() { return Sim().service<DialogService>(); }
     std::vector<UINT> received() const {
         std::vector<UINT> messages;
         for (const auto& r : log_) messages.push_back(r.msg);
@@ -51,7 +44,6 @@ class DialogServiceTest : public ::testing::Test {
         return buffer;
     }
 
-    sim::Simulation sim_;
     sim::ModuleLibrary& module_;
     probe::OpenFunction open_;
     std::vector<probe::Received>& log_;
@@ -112,11 +104,11 @@ TEST_F(DialogServiceTest, ClosingSendsDestroyAndRetiresEveryHandle) {
 }
 
 TEST_F(DialogServiceTest, AMissingTemplateGivesNoDialogAndOneWarning) {
-    const std::size_t before = sim_.warnings().size();
+    const std::size_t before = Sim().warnings().size();
     EXPECT_EQ(open_(99, 0, nullptr), nullptr);
-    ASSERT_EQ(sim_.warnings().size(), before + 1);
-    EXPECT_THAT(sim_.warnings().back(), HasSubstr("dialog template 99"));
-    EXPECT_THAT(sim_.warnings().back(), HasSubstr("DialogProbe"));
+    ASSERT_EQ(Sim().warnings().size(), before + 1);
+    EXPECT_THAT(Sim().warnings().back(), HasSubstr("dialog template 99"));
+    EXPECT_THAT(Sim().warnings().back(), HasSubstr("DialogProbe"));
     EXPECT_TRUE(dialogs().openDialogs().empty());
 }
 
