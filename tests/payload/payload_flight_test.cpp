@@ -3,22 +3,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 #include "runtime/error.h"
-#include "runtime/simulation.h"
+#include "support/frames.h"
+#include "support/names.h"
+#include "support/scenario_text.h"
+#include "support/tree_session.h"
 #include "test_carrier.h"
 
 namespace {
 
+using support::kSatelliteClass;
 using testing::HasSubstr;
 
-const char* const kSatelliteClass = "Arvex/Payloads/Arvex-Satellite";
+constexpr double kFrame = support::kExactFrame;
+
+constexpr const char* kCarrierClass = "Tests/PayloadCarrier";
 constexpr double kSatelliteMass = 2800.0 + 400.0;  // empty plus a full tank [kg]
 constexpr double kSatelliteTank = 400.0;           // [kg]
-constexpr double kFrame = 0.25;                    // [s], exact in binary
 
 std::string payloadLine(const std::string& name, const std::string& className = kSatelliteClass) {
     return "  PAYLOAD " + className + " " + name + "\n";
@@ -26,30 +29,25 @@ std::string payloadLine(const std::string& name, const std::string& className = 
 
 // A carrier in a low circular orbit, nose along +z, with the given payload lines.
 std::string scenario(const std::string& payloadLines) {
-    return "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 51544.5\nEND_ENVIRONMENT\n"
-           "BEGIN_FOCUS\n  Ship Carrier\nEND_FOCUS\n"
-           "BEGIN_SHIPS\n"
-           "Carrier:Tests/PayloadCarrier\n"
-           "  STATUS Orbiting Earth\n"
-           "  RPOS 6771000.000 0.000 0.000\n"
-           "  RVEL 0.0000 0.0000 7672.0000\n"
-           "  AROT 0.000 0.000 0.000\n" +
-           payloadLines + "END\nEND_SHIPS\n";
+    return support::Scenario(
+        support::FlyingShip("Carrier", kCarrierClass, "6771000.000 0.000 0.000",
+                            "0.0000 0.0000 7672.0000", "  AROT 0.000 0.000 0.000\n" + payloadLines),
+        "Carrier", support::kJ2000);
 }
 
-class PayloadFlight : public testing::Test {
+class PayloadFlight : public testing::Test, public support::TreeSession {
   protected:
-    void start(const std::string& scenarioText) {
-        simulation.reset();
-        sim::SimulationOptions options;
-        options.loadConfiguredPlugins = false;
-        simulation = std::make_unique<sim::Simulation>(std::getenv("ARVEX_TREE"), options);
-        simulation->loadScenarioText(scenarioText, "payload test");
+    PayloadFlight() : TreeSession("payload") {
+        WriteClass("Tests", "PayloadCarrier",
+                   "; A small payload carrier for the payload library's tests.\n"
+                   "ClassName = PayloadCarrier\nModule = Tests\\PayloadTestCarrier\n");
     }
+
+    void start(const std::string& scenarioText) { Load(scenarioText, "payload test"); }
     void startWithTwoSatellites() { start(scenario(payloadLine("Sat1") + payloadLine("Sat2"))); }
 
     sim::HostVessel& record(const char* name) {
-        sim::HostVessel* vessel = simulation->findVessel(name);
+        sim::HostVessel* vessel = Sim().findVessel(name);
         EXPECT_NE(vessel, nullptr) << name;
         return *vessel;
     }
@@ -58,13 +56,11 @@ class PayloadFlight : public testing::Test {
     }
     int payloadCount() { return PayloadManager::GetPayloadsNumber(&carrier()); }
     double emptyMass() { return carrier().GetEmptyMass(); }
-
-    std::unique_ptr<sim::Simulation> simulation;
 };
 
 TEST_F(PayloadFlight, NamedPayloadsAreCreatedAttachedAndWeighed) {
     startWithTwoSatellites();
-    simulation->step(kFrame);
+    Sim().step(kFrame);
 
     ASSERT_EQ(payloadCount(), 2);
     EXPECT_EQ(PayloadManager::GetPayloadByIndex(&carrier(), 0), record("Sat1").handle);
@@ -81,8 +77,8 @@ TEST_F(PayloadFlight, NamedPayloadsAreCreatedAttachedAndWeighed) {
 
 TEST_F(PayloadFlight, PayloadsRideAtTheDefaultAttachmentPoint) {
     start(scenario(payloadLine("Sat1")));
-    simulation->step(kFrame);
-    simulation->step(kFrame);
+    Sim().step(kFrame);
+    Sim().step(kFrame);
 
     // The satellite's adapter ring, 1.8 m below its origin, sits on the carrier's point.
     const VECTOR3 offset = record("Sat1").body.r_N - record("Carrier").body.r_N;
@@ -92,7 +88,7 @@ TEST_F(PayloadFlight, PayloadsRideAtTheDefaultAttachmentPoint) {
 
 TEST_F(PayloadFlight, CarrierInertiaAndSectionsIncludeThePayloads) {
     startWithTwoSatellites();
-    simulation->step(kFrame);
+    Sim().step(kFrame);
 
     // Both satellites sit with their origin 11.8 m up the carrier's axis, unturned.
     const double total = test_carrier::kEmptyMass + 2 * kSatelliteMass;
@@ -108,7 +104,7 @@ TEST_F(PayloadFlight, CarrierInertiaAndSectionsIncludeThePayloads) {
 
 TEST_F(PayloadFlight, CarrierMassChangesKeepThePayloadsCounted) {
     startWithTwoSatellites();
-    simulation->step(kFrame);
+    Sim().step(kFrame);
 
     // How a carrier changes its own empty mass by d once it may carry payloads.
     const double d = -500.0;  // [kg]
@@ -121,19 +117,19 @@ TEST_F(PayloadFlight, CarrierMassChangesKeepThePayloadsCounted) {
 
 TEST_F(PayloadFlight, PayloadMassChangesReachTheCarrierAtTheRefreshPeriod) {
     startWithTwoSatellites();
-    simulation->step(kFrame);
+    Sim().step(kFrame);
     VESSEL* sat = record("Sat1").iface;
     sat->SetPropellantMass(sat->GetDefaultPropellantResource(), 0.0);
 
-    simulation->run(test_carrier::kCapsRefreshPeriod - 2 * kFrame, kFrame);
+    Sim().run(test_carrier::kCapsRefreshPeriod - 2 * kFrame, kFrame);
     EXPECT_DOUBLE_EQ(emptyMass(), test_carrier::kEmptyMass + 2 * kSatelliteMass);
-    simulation->run(2 * kFrame, kFrame);
+    Sim().run(2 * kFrame, kFrame);
     EXPECT_DOUBLE_EQ(emptyMass(), test_carrier::kEmptyMass + 2 * kSatelliteMass - kSatelliteTank);
 }
 
 TEST_F(PayloadFlight, ReleaseFreesTheLastPayloadAlongTheAttachmentDirection) {
     startWithTwoSatellites();
-    simulation->step(kFrame);
+    Sim().step(kFrame);
     ASSERT_TRUE(PayloadManager::DetachPayloadByIndex(&carrier(), payloadCount() - 1));
 
     sim::HostVessel& sat2 = record("Sat2");
@@ -143,7 +139,7 @@ TEST_F(PayloadFlight, ReleaseFreesTheLastPayloadAlongTheAttachmentDirection) {
     EXPECT_EQ(carrier().detachCount, 1);
     EXPECT_EQ(carrier().lastDetached, sat2.handle);
     EXPECT_DOUBLE_EQ(emptyMass(), test_carrier::kEmptyMass + kSatelliteMass);
-    EXPECT_EQ(simulation->focus(), &record("Carrier"));
+    EXPECT_EQ(Sim().focus(), &record("Carrier"));
 
     const VECTOR3 relative = sat2.body.v_N - record("Carrier").body.v_N;
     const VECTOR3 push = mul(record("Carrier").body.R, test_carrier::kAttachmentDirection);
@@ -152,13 +148,13 @@ TEST_F(PayloadFlight, ReleaseFreesTheLastPayloadAlongTheAttachmentDirection) {
 
 TEST_F(PayloadFlight, ReleasesWaitForTheDetachInterval) {
     startWithTwoSatellites();
-    simulation->step(kFrame);
+    Sim().step(kFrame);
     ASSERT_TRUE(PayloadManager::DetachPayloadByIndex(&carrier(), 1));
 
     EXPECT_FALSE(PayloadManager::DetachPayloadByIndex(&carrier(), 0));
-    simulation->run(test_carrier::kDetachInterval - kFrame, kFrame);
+    Sim().run(test_carrier::kDetachInterval - kFrame, kFrame);
     EXPECT_FALSE(PayloadManager::DetachPayloadByIndex(&carrier(), 0));
-    simulation->step(kFrame);
+    Sim().step(kFrame);
     EXPECT_TRUE(PayloadManager::DetachPayloadByIndex(&carrier(), 0));
     EXPECT_EQ(payloadCount(), 0);
     EXPECT_FALSE(PayloadManager::DetachPayloadByIndex(&carrier(), 0));
@@ -168,31 +164,30 @@ TEST_F(PayloadFlight, ReleasesWaitForTheDetachInterval) {
 TEST_F(PayloadFlight, SavedPayloadsComeBackOnceWhenLoaded) {
     startWithTwoSatellites();
     // Lines of payloads not yet attached are kept, too.
-    EXPECT_THAT(simulation->saveScenarioText(), HasSubstr(payloadLine("Sat1")));
-    simulation->step(kFrame);
-    const std::string saved = simulation->saveScenarioText();
+    EXPECT_THAT(Sim().saveScenarioText(), HasSubstr(payloadLine("Sat1")));
+    Sim().step(kFrame);
+    const std::string saved = Sim().saveScenarioText();
     EXPECT_THAT(saved, HasSubstr(payloadLine("Sat1") + payloadLine("Sat2")));
 
     start(saved);
-    simulation->step(kFrame);
+    Sim().step(kFrame);
     EXPECT_EQ(payloadCount(), 2);
     int satellites = 0;
-    for (const sim::HostVessel* v : simulation->vessels())
-        satellites += v->className == kSatelliteClass;
+    for (const sim::HostVessel* v : Sim().vessels()) satellites += v->className == kSatelliteClass;
     EXPECT_EQ(satellites, 2);
     EXPECT_DOUBLE_EQ(emptyMass(), test_carrier::kEmptyMass + 2 * kSatelliteMass);
 }
 
 TEST_F(PayloadFlight, DeletedPayloadIsDroppedWithItsMass) {
     startWithTwoSatellites();
-    simulation->step(kFrame);
-    simulation->deleteVessel(record("Sat1"));
+    Sim().step(kFrame);
+    Sim().deleteVessel(record("Sat1"));
 
     EXPECT_EQ(payloadCount(), 1);
     EXPECT_EQ(PayloadManager::GetPayloadByIndex(&carrier(), 0), record("Sat2").handle);
     EXPECT_DOUBLE_EQ(emptyMass(), test_carrier::kEmptyMass + kSatelliteMass);
-    simulation->step(kFrame);
-    EXPECT_THAT(simulation->saveScenarioText(), testing::Not(HasSubstr(payloadLine("Sat1"))));
+    Sim().step(kFrame);
+    EXPECT_THAT(Sim().saveScenarioText(), testing::Not(HasSubstr(payloadLine("Sat1"))));
 }
 
 struct BadScenarioCase {
@@ -224,9 +219,9 @@ TEST_F(PayloadFlight, BadPayloadLinesFailTheLoadNamingFileLineAndCarrier) {
 }
 
 TEST_F(PayloadFlight, PayloadWithoutAnAttachmentPointIsReported) {
-    start(scenario(payloadLine("Other", "Tests/PayloadCarrier")));
+    start(scenario(payloadLine("Other", kCarrierClass)));
     try {
-        simulation->step(kFrame);
+        Sim().step(kFrame);
         ADD_FAILURE() << "no error";
     } catch (const sim::Error& e) {
         EXPECT_THAT(e.what(), HasSubstr("\"Other\""));
