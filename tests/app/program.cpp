@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "support/built_tree.h"
 
 namespace fs = std::filesystem;
 
@@ -22,38 +21,24 @@ std::string shellQuoted(const std::string& word) {
     return out + "'";
 }
 
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
+// The folder's name: the test's, so that a folder left behind tells whose it was.
+std::string scratchName() {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test != nullptr ? test->name() : "setup";
+    std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests: "Sweep/3"
+    return "arvex-app-" + name;
 }
 
 }  // namespace
 
-Scratch::Scratch() {
-    static std::atomic<int> counter{0};
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = test != nullptr ? test->name() : "setup";
-    std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests: "Sweep/3"
-    path_ = fs::temp_directory_path() / ("arvex-app-" + std::to_string(getpid()) + "-" +
-                                         std::to_string(counter++) + "-" + name);
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-}
-
-Scratch::~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
+Scratch::Scratch() : folder_(scratchName()) {}
 
 void Scratch::write(const std::string& name, const std::string& text) const {
-    std::ofstream(path_ / name, std::ios::binary) << text;
+    support::WriteFile(path() / name, text);
 }
 
 std::string Scratch::read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return support::ReadFile(path() / name);
 }
 
 nlohmann::json Scratch::readJson(const std::string& name) const {
@@ -61,8 +46,8 @@ nlohmann::json Scratch::readJson(const std::string& name) const {
 }
 
 ProgramResult Scratch::run(const std::vector<std::string>& args) const {
-    std::string command = "cd " + shellQuoted(path_.string()) +
-                          " && ARVEX_TREE=" + shellQuoted(environment("ARVEX_TREE")) + " " +
+    std::string command = "cd " + shellQuoted(path().string()) +
+                          " && ARVEX_TREE=" + shellQuoted(support::BuiltTree().string()) + " " +
                           shellQuoted(ARVEX_SIM_PROGRAM);
     for (const std::string& arg : args) command += " " + shellQuoted(arg);
     command += " > program.out 2> program.err";
@@ -75,7 +60,7 @@ ProgramResult Scratch::run(const std::vector<std::string>& args) const {
 }
 
 fs::path demoScript() {
-    return fs::path(environment("ARVEX_SOURCE")) / "scripts" / "arvex-launch.script";
+    return support::SourceTree() / "scripts" / "arvex-launch.script";
 }
 
 bool hasVessel(const nlohmann::json& state, const std::string& name) {

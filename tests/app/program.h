@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/temporary_folder.h"
+
 namespace apptest {
 
 struct ProgramResult {
@@ -20,12 +22,9 @@ struct ProgramResult {
 class Scratch {
   public:
     Scratch();
-    ~Scratch();
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+    const std::filesystem::path& path() const { return folder_.path(); }
+    std::filesystem::path operator/(const std::string& name) const { return path() / name; }
     void write(const std::string& name, const std::string& text) const;
     std::string read(const std::string& name) const;
     nlohmann::json readJson(const std::string& name) const;
@@ -34,7 +33,7 @@ class Scratch {
     ProgramResult run(const std::vector<std::string>& args) const;
 
   private:
-    std::filesystem::path path_;
+    support::TemporaryFolder folder_;
 };
 
 // The demo's pilot script from the source tree.
