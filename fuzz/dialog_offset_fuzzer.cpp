@@ -3,23 +3,19 @@
 // which moves the vessel's touchdown points; the vessel then stands two frames on the pad and
 // is saved.
 #include "dialog/dialog_service.h"
+#include "dialog_resources.h"
 #include "fuzz_home.h"
 #include "runtime/error.h"
+#include "support/frames.h"
+#include "support/names.h"
+#include "support/scenario_text.h"
 
 namespace {
 
-constexpr double kFrame = 0.1;  // [s]
 constexpr int kFrames = 2;
-constexpr int kOffsetEdit = 1027;
-constexpr int kSetButton = 1025;
 
-constexpr char kScenario[] =
-    "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 60310.5\nEND_ENVIRONMENT\n"
-    "BEGIN_FOCUS\n  Ship Arvex1\nEND_FOCUS\n"
-    "BEGIN_SHIPS\n"
-    "Arvex1:Arvex/Arvex-Core\n  STATUS Landed Earth\n  POS -80.6041 28.6084\n  HEADING 90\n"
-    "  PRPLEVEL 0:1 1:1\nEND\n"
-    "END_SHIPS\n";
+const std::string kScenario =
+    support::Scenario(support::PadShip("Arvex1", support::kCoreClass), "Arvex1");
 
 }  // namespace
 
@@ -32,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         const auto open = dialogs.openDialogs();
         if (open.empty()) fuzz::fail("Ctrl+Space opened no dialog", "");
         const HWND dialog = open.front()->handle();
-        dialogs.typeText(dialog, kOffsetEdit, fuzz::asText(data, size));
-        dialogs.pressButton(dialog, kSetButton);
-        for (int i = 0; i < kFrames; ++i) simulation->step(kFrame);
+        dialogs.typeText(dialog, IDC_OFFSET_EDIT, fuzz::asText(data, size));
+        dialogs.pressButton(dialog, IDC_OFFSET_SET);
+        for (int i = 0; i < kFrames; ++i) simulation->step(support::kFrame);
         simulation->saveScenarioText();
     } catch (const sim::Error& e) {
         fuzz::fail("the dialog session failed", e.what());

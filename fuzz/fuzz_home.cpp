@@ -1,24 +1,19 @@
 #include "fuzz_home.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
+
+#include "support/built_tree.h"
+#include "support/simulation_start.h"
 
 namespace fs = std::filesystem;
 
 namespace fuzz {
 
 namespace {
-
-// The built runtime tree: ARVEX_TREE when set (as the tests have it), else this build's.
-fs::path builtTree() {
-    if (const char* tree = std::getenv("ARVEX_TREE")) return tree;
-    return ARVEX_FUZZ_TREE;
-}
 
 // Keeps every module of the tree loaded for the life of the process. The host loads and
 // unloads its modules with every simulation, and each unload costs more than the rest of a
@@ -40,35 +35,19 @@ Home& Home::instance() {
     return home;
 }
 
-Home::Home() : tree_(builtTree()) {
-    std::string pattern = (fs::temp_directory_path() / "arvex-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    root_ = pattern;
-    fs::create_directory_symlink(tree_ / "Modules", root_ / "Modules");
-    fs::create_directories(root_ / "Config" / "Fuzz");
-    fs::create_directory_symlink(tree_ / "Config" / "Arvex", root_ / "Config" / "Arvex");
-    fs::copy_file(tree_ / "Arvex_Prefs.ini", root_ / "Arvex_Prefs.ini");
-    fs::current_path(root_);
-    pinModules(tree_ / "Modules");
-}
-
-Home::~Home() {
-    std::error_code ec;
-    fs::current_path(fs::temp_directory_path(), ec);
-    fs::remove_all(root_, ec);
+Home::Home()
+    : tree_("fuzz",
+            support::kModules | support::kClasses | support::kPreferences | support::kScenarios) {
+    pinModules(support::BuiltTree() / "Modules");
 }
 
 void Home::write(const fs::path& relative, std::string_view content) const {
-    std::ofstream out(root_ / relative, std::ios::binary | std::ios::trunc);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    tree_.Write(relative, content);
 }
 
 std::unique_ptr<sim::Simulation> startSimulation(std::initializer_list<const char*> plugins) {
-    sim::SimulationOptions options;
-    options.plugins.assign(plugins.begin(), plugins.end());
-    options.loadConfiguredPlugins = false;
-    options.warningSink = [](const std::string&) {};
-    return std::make_unique<sim::Simulation>(Home::instance().root(), std::move(options));
+    return support::StartSimulation(Home::instance().root(), {plugins.begin(), plugins.end()},
+                                    [](const std::string&) {});
 }
 
 std::string_view asText(const unsigned char* data, std::size_t size) {

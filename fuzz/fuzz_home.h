@@ -1,8 +1,8 @@
-// The simulator folder every fuzz target runs in: a temporary folder of the process's own that
-// sees the built modules and vessel classes of the runtime tree, holds its own preferences
-// file and fuzzed class configurations, and is the current directory, as the host's
-// installation folder is for the real modules. Inputs never write into the shared tree, so
-// targets can run beside the tests that read it.
+// The simulator folder every fuzz target runs in: a temporary tree of the process's own
+// (support/temporary_tree.h) that sees the built modules, holds copies of the shipped vessel
+// classes, scenarios and preferences file and the fuzzed class configurations, and is the
+// current directory, as the host's installation folder is for the real modules. Inputs never
+// write into the built tree, so targets can run beside the tests that read it.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "runtime/simulation.h"
+#include "support/temporary_tree.h"
 
 namespace fuzz {
 
@@ -19,20 +20,16 @@ class Home {
   public:
     // Created on first use; removed when the process ends.
     static Home& instance();
-    ~Home();
     Home(const Home&) = delete;
     Home& operator=(const Home&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
-    // The built runtime tree the folder sees (its scenarios, for instance).
-    const std::filesystem::path& tree() const { return tree_; }
+    const std::filesystem::path& root() const { return tree_.root(); }
     // Replaces a file below the folder (e.g. "Arvex_Prefs.ini", "Config/Fuzz/Fuzzed.cfg").
     void write(const std::filesystem::path& relative, std::string_view content) const;
 
   private:
     Home();
-    std::filesystem::path tree_;
-    std::filesystem::path root_;
+    support::TemporaryTree tree_;
 };
 
 // A simulation in the fuzz folder with the given plug-ins loaded and its warnings dropped:

@@ -3,24 +3,22 @@
 // core's configuration dialog lists its fairings, fits the last one and the core jettisons it,
 // and the spent halves fly with the mesh name the file gave.
 #include "dialog/dialog_service.h"
+#include "dialog_resources.h"
 #include "fuzz_home.h"
 #include "runtime/error.h"
+#include "support/frames.h"
+#include "support/names.h"
+#include "support/scenario_text.h"
 
 namespace {
 
-constexpr double kFrame = 0.1;  // [s]
 constexpr int kFrames = 2;
 constexpr char kPrefsFile[] = "Arvex_Prefs.ini";
-constexpr int kFairingList = 1021;   // the dialog's combo box
-constexpr int kSelectButton = 1023;  // fits the fairing chosen in the list
 
-constexpr char kScenario[] =
-    "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD 60310.5\nEND_ENVIRONMENT\n"
-    "BEGIN_FOCUS\n  Ship Core\nEND_FOCUS\n"
-    "BEGIN_SHIPS\n"
-    "Core:Arvex/Arvex-Core\n  STATUS Landed Earth\n  POS -80.6041 28.6084\n  HEADING 90\nEND\n"
-    "Stage:Arvex/Arvex-EDS\n  STATUS Orbiting Earth\n  RPOS 7000000 0 0\n  RVEL 0 0 7546\nEND\n"
-    "END_SHIPS\n";
+const std::string kScenario =
+    support::Scenario(support::PadShip("Core", support::kCoreClass) +
+                          support::OrbitShip("Stage", support::kStageClass),
+                      "Core");
 
 void fitAndJettisonFromDialog(sim::Simulation& simulation) {
     simulation.pressKey(OAPI_KEY_SPACE, {OAPI_KEY_LCONTROL});
@@ -28,10 +26,10 @@ void fitAndJettisonFromDialog(sim::Simulation& simulation) {
     const auto open = dialogs.openDialogs();
     if (open.empty()) return;
     const HWND dialog = open.front()->handle();
-    const auto entries = dialogs.comboEntries(dialog, kFairingList);
+    const auto entries = dialogs.comboEntries(dialog, IDC_FAIRING_LIST);
     if (entries.empty()) fuzz::fail("the fairing list lost its \"No Fairing\" entry", "");
-    dialogs.pickComboEntry(dialog, kFairingList, static_cast<int>(entries.size()) - 1);
-    dialogs.pressButton(dialog, kSelectButton);
+    dialogs.pickComboEntry(dialog, IDC_FAIRING_LIST, static_cast<int>(entries.size()) - 1);
+    dialogs.pressButton(dialog, IDC_FAIRING_SELECT);
     simulation.pressKey(OAPI_KEY_K);
 }
 
@@ -45,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         fitAndJettisonFromDialog(*simulation);
         simulation->setFocus(simulation->findVessel("Stage"));
         simulation->pressKey(OAPI_KEY_K);
-        for (int i = 0; i < kFrames; ++i) simulation->step(kFrame);
+        for (int i = 0; i < kFrames; ++i) simulation->step(support::kFrame);
         simulation->saveScenarioText();
     } catch (const sim::Error& e) {
         fuzz::fail("the fixed scenario does not fly with these preferences", e.what());

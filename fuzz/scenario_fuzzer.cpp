@@ -6,10 +6,10 @@
 #include "files/scenario_file.h"
 #include "fuzz_home.h"
 #include "runtime/error.h"
+#include "support/frames.h"
 
 namespace {
 
-constexpr double kFrame = 0.1;  // [s]
 constexpr int kFrames = 2;
 
 }  // namespace
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         auto simulation = fuzz::startSimulation();
         try {
             simulation->loadScenarioText(text, "fuzz.scn");
-            for (int i = 0; i < kFrames; ++i) simulation->step(kFrame);
+            for (int i = 0; i < kFrames; ++i) simulation->step(support::kFrame);
             saved = simulation->saveScenarioText();
         } catch (const sim::Error&) {
             return 0;  // bad input, reported as such

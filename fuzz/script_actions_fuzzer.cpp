@@ -7,11 +7,12 @@
 #include "script.h"
 #include "script_host.h"
 #include "script_verbs.h"
+#include "support/frames.h"
+#include "support/names.h"
 #include "ui/mfd_service.h"
 
 namespace {
 
-constexpr double kFrame = 0.1;           // [s]
 constexpr std::size_t kMaxActions = 64;  // played per input, to keep each input short
 
 class FuzzScriptHost : public app::ScriptHost {
@@ -42,15 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     } catch (const sim::Error&) {
         return 0;
     }
-    auto simulation = fuzz::startSimulation({"Arvex_MFD"});
-    simulation->loadScenario(fuzz::Home::instance().tree() / "Scenarios" / "Arvex launch.scn");
+    auto simulation = fuzz::startSimulation({support::kMfdPlugin});
+    simulation->loadScenario(support::kLaunchScenario);
     FuzzScriptHost host(*simulation);
     std::size_t played = 0;
     for (const app::ScriptAction& action : script.actions) {
         if (host.stopped || ++played > kMaxActions) break;
         try {
             app::findScriptVerb(action.verb)->run(host, action.args);
-            simulation->step(kFrame);
+            simulation->step(support::kFrame);
         } catch (const sim::Error&) {
         }
     }

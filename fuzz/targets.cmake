@@ -32,11 +32,11 @@ set(ARVEX_FUZZ_MAX_LEN_dialog_offset 512)
 set(ARVEX_FUZZ_LIBS_script arvex_app)
 set(ARVEX_FUZZ_LIBS_script_actions arvex_app)
 
-# The fuzz folder every target runs in (fuzz_home.h), compiled once per build.
+# The fuzz folder every target runs in (fuzz_home.h), on the tests' support library; compiled
+# once per build.
 if(NOT TARGET arvex_fuzz_home)
   add_library(arvex_fuzz_home OBJECT ${ARVEX_FUZZ_DIR}/fuzz_home.cpp)
-  target_compile_definitions(arvex_fuzz_home PRIVATE ARVEX_FUZZ_TREE="${ARVEX_TREE}")
-  target_link_libraries(arvex_fuzz_home PUBLIC orbiter)
+  target_link_libraries(arvex_fuzz_home PUBLIC arvex_test_support)
 endif()
 
 # arvex_add_fuzz_executable(<target name> <executable> [MAIN <object library>])
@@ -45,7 +45,7 @@ endif()
 function(arvex_add_fuzz_executable name executable)
   cmake_parse_arguments(F "" "MAIN" "" ${ARGN})
   add_executable(${executable} ${ARVEX_FUZZ_DIR}/${name}_fuzzer.cpp)
-  target_include_directories(${executable} PRIVATE ${ARVEX_FUZZ_DIR})
+  target_include_directories(${executable} PRIVATE ${ARVEX_FUZZ_DIR} ${CMAKE_SOURCE_DIR}/core)
   target_link_libraries(${executable} PRIVATE arvex_fuzz_home ${F_MAIN} orbiter
                         ${ARVEX_FUZZ_LIBS_${name}})
   add_dependencies(${executable} runtime_tree arvex_core arvex_eds arvex_lrb arvex_spent arvex_mfd
