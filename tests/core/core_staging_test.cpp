@@ -103,7 +103,7 @@ TEST_F(CoreStaging, BoostersSetUpAndSeparatedIntoBoosterVessels) {
             const std::string boosterName = name + "-LRB" + std::to_string(k + 1);
             SCOPED_TRACE(boosterName);
             sim::HostVessel& booster = Vessel(boosterName);
-            EXPECT_EQ(booster.className, "Arvex//Misc//Arvex-LRB");
+            EXPECT_EQ(booster.className, support::kBoosterClass);
             // Each booster takes its share of the full tank: 300000 kg in both layouts.
             ASSERT_NE(booster.defaultTank(), nullptr);
             EXPECT_EQ(booster.defaultTank()->mass, 300000.0);
@@ -240,7 +240,7 @@ TEST_F(CoreStaging, FairingJettisonedAsTwoSpentParts) {
     for (const HalfCase& h : halves) {
         SCOPED_TRACE(h.name);
         sim::HostVessel& half = Vessel(h.name);
-        EXPECT_EQ(half.className, "Arvex//Misc//Arvex-Fairing");
+        EXPECT_EQ(half.className, support::kFairingHalfClass);
         // The mesh named in the message, shown by the spent part.
         ASSERT_FALSE(half.meshes.empty());
         EXPECT_EQ(half.meshes[0].name, "Arvex\\Fairings\\short");

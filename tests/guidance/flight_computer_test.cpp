@@ -6,8 +6,11 @@
 #include <cmath>
 
 #include "fake_guidance_vessel.h"
+#include "support/frames.h"
 
 namespace {
+
+using support::kFrame;
 
 constexpr std::array<THGROUP_TYPE, 6> kAttitudeGroups = {
     THGROUP_ATT_PITCHUP,  THGROUP_ATT_PITCHDOWN, THGROUP_ATT_YAWLEFT,
@@ -98,12 +101,12 @@ TEST_F(FlightComputerTest, LimiterSamplesOnlyWhileTheEngineRuns) {
     fc.limiterActive = 1;
     fc.lastAirspeed = 40.0;
     vessel->airspeed = 90.0;
-    fc.step(1.0, 0.1);
+    fc.step(1.0, kFrame);
     EXPECT_EQ(fc.lastAirspeed, 40.0);
     EXPECT_EQ(fc.measuredAccel, 0.0);
 
     vessel->levels[THGROUP_MAIN] = 1.0;
-    fc.step(1.1, 0.1);
+    fc.step(1.1, kFrame);
     EXPECT_EQ(fc.lastAirspeed, 90.0);
     EXPECT_NEAR(fc.measuredAccel, 500.0, 1e-9);
 }
@@ -111,7 +114,7 @@ TEST_F(FlightComputerTest, LimiterSamplesOnlyWhileTheEngineRuns) {
 TEST_F(FlightComputerTest, FirstEngagedStepLiftsOff) {
     Engage(0);
     fc.launchTime = 5.0;
-    fc.step(20.0, 0.1);
+    fc.step(20.0, kFrame);
 
     EXPECT_EQ(fc.phase, 1);
     EXPECT_EQ(fc.launchTime, 20.0);
@@ -123,7 +126,7 @@ TEST_F(FlightComputerTest, FirstEngagedStepLiftsOff) {
     EXPECT_EQ(vessel->angularVel.z, 0.0);
     ExpectAttitudeLevels({0, 0, 0, 0, 0, 0});
 
-    fc.step(21.5, 0.1);
+    fc.step(21.5, kFrame);
     EXPECT_EQ(fc.missionElapsedTime, 1.5);
     EXPECT_EQ(fc.phase, 1);
 }
@@ -190,7 +193,7 @@ TEST_F(FlightComputerTest, PitchProgramSetpoints) {
         Engage(2);
         vessel->altitude = c.altitude;
         vessel->apoapsis = 100000.0;
-        fc.step(100.0, 0.1);
+        fc.step(100.0, kFrame);
         EXPECT_NEAR(fc.pitchLoop.setpoint, c.setpoint, 1e-3);
         EXPECT_EQ(fc.phase, 2);
     }
@@ -201,7 +204,7 @@ TEST_F(FlightComputerTest, TargetAlreadyExceededCutsTheEngineOnEnteringThePitchP
     vessel->levels[THGROUP_MAIN] = 1.0;
     vessel->altitude = 2100.0;
     vessel->apoapsis = 250000.0;  // equal to the target counts as reached
-    fc.step(60.0, 0.1);
+    fc.step(60.0, kFrame);
 
     EXPECT_EQ(fc.phase, 3);
     EXPECT_EQ(vessel->Level(THGROUP_MAIN), 0.0);
@@ -215,7 +218,7 @@ TEST_F(FlightComputerTest, ReachingTheApoapsisStartsCircularisation) {
     vessel->apoapsis = 251234.0;
     vessel->periapsis = 100000.0;
     vessel->horizonAirspeed = _V(7000.0, 12.0, 0.0);
-    fc.step(400.0, 0.1);
+    fc.step(400.0, kFrame);
 
     EXPECT_EQ(fc.phase, 4);
     EXPECT_EQ(vessel->timeAcceleration, 1.0);
@@ -233,7 +236,7 @@ TEST_F(FlightComputerTest, CoastHoldsTheNoseLevelInsideTheApoapsisWindow) {
     fc.pitchLoop.setpoint = 5.0;
     vessel->altitude = 249000.0;
     vessel->apoapsis = 250500.0;
-    fc.step(300.0, 0.1);
+    fc.step(300.0, kFrame);
     EXPECT_EQ(fc.phase, 3);
     EXPECT_EQ(fc.pitchLoop.setpoint, 0.0);
 }
@@ -260,7 +263,7 @@ TEST_F(FlightComputerTest, CircularisationCutOff) {
         vessel->periapsis = c.periapsis;
         vessel->apoapsis = c.apoapsis;
         vessel->pitch = 0.1;
-        fc.step(500.0, 0.1);
+        fc.step(500.0, kFrame);
 
         if (c.cutOff) {
             EXPECT_EQ(fc.phase, 0);
@@ -329,7 +332,7 @@ TEST_F(FlightComputerTest, ZeroLengthStepHoldsTheLoopsAndTheThrottle) {
     vessel->pitch = 0.7;
     vessel->yaw = 95.0 * RAD;
     vessel->bank = 0.05;
-    fc.step(100.0, 0.1);
+    fc.step(100.0, kFrame);
     const PidLoop pitchBefore = fc.pitchLoop;
     const double pitchDown = vessel->Level(THGROUP_ATT_PITCHDOWN);
     const double yawLeft = vessel->Level(THGROUP_ATT_YAWLEFT);

@@ -9,11 +9,13 @@
 
 #include "mfd_host_tree.h"
 #include "runtime/error.h"
+#include "support/frames.h"
 #include "ui/mfd_service.h"
 
 namespace mfdtest {
 namespace {
 
+using support::kExactFrame;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -144,21 +146,21 @@ TEST_F(MfdService, RedrawsAtTheRefreshIntervalAndWhenTheModeAsks) {
     Ship("Ship");
     Register("Probe");
     Mfds().openMode(MFD_LEFT, "Probe", *Sim().findVessel("Ship"));
-    Sim().step(0.25);
+    Sim().step(kExactFrame);
     EXPECT_EQ(g_probe.updates, 1);
     EXPECT_EQ(Mfds().display(MFD_LEFT).buttonLabels()[0], "OLD");
-    Sim().step(0.25);
+    Sim().step(kExactFrame);
     EXPECT_EQ(g_probe.updates, 1);
-    Sim().step(0.25);  // 0.5 s after the first update
+    Sim().step(kExactFrame);  // 0.5 s after the first update
     EXPECT_EQ(g_probe.updates, 2);
 
     EXPECT_TRUE(Mfds().pressButton(MFD_LEFT, 0));
-    Sim().step(0.25);
+    Sim().step(kExactFrame);
     EXPECT_EQ(g_probe.updates, 3);
 
     // Labels are asked again only when the mode says they changed.
     std::snprintf(g_probe.label, sizeof g_probe.label, "NEW");
-    Sim().run(1.0, 0.25);
+    Sim().run(1.0, kExactFrame);
     EXPECT_EQ(Mfds().display(MFD_LEFT).buttonLabels()[0], "OLD");
     EXPECT_TRUE(Mfds().pressButton(MFD_LEFT, 1, PANEL_MOUSE_LBDOWN));
     Mfds().refresh();

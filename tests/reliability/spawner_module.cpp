@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "orbitersdk.h"
+#include "support/names.h"
 
 namespace {
 
-constexpr char kPartClass[] = "Arvex//Misc//Arvex-Fairing";
 constexpr char kPartMesh[] = "Arvex\\Fairings\\fairing-8m-standard";
 constexpr int kMeshMessage = 12567;
 constexpr double kSpacing = 20.0;  // between neighbouring parts [m]
@@ -28,7 +28,7 @@ class Spawner final : public VESSEL3 {
             char name[32];
             std::snprintf(name, sizeof name, "Part%d", i);
             status.rpos = centre + _V(0.0, kSpacing * (i + 1), 0.0);
-            OBJHANDLE part = oapiCreateVessel(name, kPartClass, status);
+            OBJHANDLE part = oapiCreateVessel(name, support::kFairingHalfClass, status);
             VESSEL* object = part != nullptr ? oapiGetVesselInterface(part) : nullptr;
             if (object != nullptr && object->Version() >= 2) {
                 static_cast<VESSEL3*>(object)->clbkGeneric(kMeshMessage, 0,

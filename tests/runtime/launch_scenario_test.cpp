@@ -27,7 +27,7 @@ TEST_F(LaunchScenario, TheCoreVesselStandsFuelledOnItsPad) {
     EXPECT_TRUE(warnings.empty()) << warnings.front();
     ASSERT_NE(Sim().findVessel("Arvex1"), nullptr);
     const sim::HostVessel& core = *Sim().findVessel("Arvex1");
-    EXPECT_EQ(core.className, "Arvex/Arvex-Core");
+    EXPECT_EQ(core.className, support::kCoreClass);
     ASSERT_NE(core.module, nullptr);
     EXPECT_EQ(Sim().focus(), &core);
     EXPECT_TRUE(core.body.landed);

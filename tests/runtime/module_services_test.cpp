@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "runtime_fixture.h"
+#include "support/names.h"
 
 namespace runtime_test {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(ModuleServicesTest, LoadedModulesAreFoundByNameAndTheirSymbols) {
 TEST_F(ModuleServicesTest, ModulesThatAttachThemselvesAreLoggedWithTheirBuild) {
     sim::Simulation& s = Start();
     VESSELSTATUS vs{};
-    s.createVessel("Spent", "Arvex//Misc//Arvex-Fairing", vs);
+    s.createVessel("Spent", support::kFairingHalfClass, vs);
     ASSERT_FALSE(s.log().empty());
     EXPECT_NE(s.log().back().find("Arvex-Spent.so [Build "), std::string::npos) << s.log().back();
     EXPECT_NE(s.log().back().find(", API 160828]"), std::string::npos) << s.log().back();
