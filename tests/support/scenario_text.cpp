@@ -19,8 +19,7 @@ std::string Exactly(const VECTOR3& v) {
 
 std::string Scenario(const std::string& ships, const std::string& focus, double date) {
     std::ostringstream text;
-    text.setf(std::ios::fixed);
-    text.precision(1);
+    text.precision(17);
     text << "BEGIN_ENVIRONMENT\n  System Sol\n  Date MJD " << date << "\nEND_ENVIRONMENT\n";
     if (!focus.empty()) text << "BEGIN_FOCUS\n  Ship " << focus << "\nEND_FOCUS\n";
     text << "BEGIN_SHIPS\n" << ships << "END_SHIPS\n";

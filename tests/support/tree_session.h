@@ -49,13 +49,13 @@ class TreeSession {
                            const std::string& items) const;
 
   private:
-    TemporaryTree tree_;
+    TemporaryTree tree_;  // made before, and removed after, all below
     std::vector<std::string> plugins_;
     std::unique_ptr<sim::Simulation> simulation_;
 
   public:
-    const std::filesystem::path root;
-    std::vector<std::string> warnings;
+    const std::filesystem::path root;   // of the tree
+    std::vector<std::string> warnings;  // of every simulation started, in order
 };
 
 }  // namespace support
