@@ -4,12 +4,13 @@
 #include <cstdio>
 
 #include "orbitersdk.h"
+#include "spent_part_message.h"
 #include "support/names.h"
 
 namespace {
 
 constexpr char kPartMesh[] = "Arvex\\Fairings\\fairing-8m-standard";
-constexpr int kMeshMessage = 12567;
+constexpr int kMeshMessage = kSpentPartMeshMessage;
 constexpr double kSpacing = 20.0;  // between neighbouring parts [m]
 
 class Spawner final : public VESSEL3 {

@@ -2,12 +2,13 @@
 // its kick thruster, the plain part destroyed on impact, and their scenario lines.
 #include <cstring>
 
+#include "spent_part_message.h"
 #include "vessel_tree.h"
 
 namespace vesseltest {
 namespace {
 
-constexpr int kMeshMessage = 12567;
+constexpr int kMeshMessage = kSpentPartMeshMessage;
 
 class SpentPart : public VesselTree {
   protected:
