@@ -9,6 +9,7 @@
 #include "airfoil_coefficients.h"
 #include "preferences.h"
 #include "spawn.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -84,10 +85,7 @@ TEST(SpawnedVesselName, LongNameKeepsSuffixWithinLimit) {
 class InDirectoryOfLength {
   public:
     explicit InDirectoryOfLength(std::size_t length) : previous(std::filesystem::current_path()) {
-        root = std::filesystem::temp_directory_path() /
-               ("arvex-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + std::to_string(length));
-        std::filesystem::path dir = root;
+        std::filesystem::path dir = folder.path();
         while (dir.string().size() + 2 < length) {
             const std::size_t room = length - dir.string().size() - 1;
             dir /= std::string(std::min<std::size_t>(room, 100), 'd');
@@ -96,15 +94,12 @@ class InDirectoryOfLength {
         std::filesystem::current_path(dir);
         path = std::filesystem::current_path().string();
     }
-    ~InDirectoryOfLength() {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(root);
-    }
+    ~InDirectoryOfLength() { std::filesystem::current_path(previous); }
     std::string path;
 
   private:
     std::filesystem::path previous;
-    std::filesystem::path root;
+    support::TemporaryFolder folder{"arvex-prefs"};
 };
 
 TEST(PrefsPath, CurrentDirectoryFollowedByFileName) {

@@ -1,12 +1,11 @@
 // GetPrivateProfileStringA with the profile reader's semantics.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "support/built_tree.h"
+#include "support/temporary_folder.h"
 #include "win_services.h"
 
 namespace {
@@ -14,19 +13,16 @@ namespace {
 class ProfileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("runtime_ini_" + std::to_string(::getpid()) + ".ini"))
-                    .string();
-        std::ofstream(path_) << "; preferences\n"
-                                "[Fairing1]\n"
-                                "Name = Standard fairing  \n"
-                                "Mesh=Arvex\\Fairings\\standard\n"
-                                "Mass=14000 ; kg, not a comment for the profile reader\n"
-                                "[fairing2]\n"
-                                "NAME=\"Quoted name\"\n"
-                                "Mass=\n";
+        support::WriteFile(path_,
+                           "; preferences\n"
+                           "[Fairing1]\n"
+                           "Name = Standard fairing  \n"
+                           "Mesh=Arvex\\Fairings\\standard\n"
+                           "Mass=14000 ; kg, not a comment for the profile reader\n"
+                           "[fairing2]\n"
+                           "NAME=\"Quoted name\"\n"
+                           "Mass=\n");
     }
-    void TearDown() override { std::filesystem::remove(path_); }
 
     std::string read(const char* section, const char* key, const char* def, DWORD size = 64,
                      DWORD* length = nullptr) {
@@ -37,7 +33,8 @@ class ProfileTest : public ::testing::Test {
         return std::string(buffer, n);
     }
 
-    std::string path_;
+    support::TemporaryFolder folder_{"arvex-ini"};
+    const std::string path_ = (folder_.path() / "prefs.ini").string();
 };
 
 TEST_F(ProfileTest, ValuesDefaultsAndNamesWithoutRegardToCase) {

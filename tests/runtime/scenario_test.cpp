@@ -119,7 +119,7 @@ TEST_F(ScenarioTest, AttachedChildrenAreBoundOnceAllVesselsExist) {
 TEST_F(ScenarioTest, ScenarioFileWrittenWholeOrNotAtAll) {
     sim::Simulation& s = Start();
     s.loadScenarioText(kHandWritten, "round.scn");
-    const fs::path target = fs::temp_directory_path() / "runtime_test_saved.scn";
+    const fs::path target = root / "saved.scn";
     s.saveScenario(target);
     std::ifstream in(target);
     std::stringstream content;
@@ -127,8 +127,7 @@ TEST_F(ScenarioTest, ScenarioFileWrittenWholeOrNotAtAll) {
     EXPECT_EQ(content.str(), s.saveScenarioText());
     fs::remove(target);
 
-    const fs::path nowhere =
-        fs::temp_directory_path() / "no_such_folder_for_runtime_test" / "x.scn";
+    const fs::path nowhere = root / "no_such_folder" / "x.scn";
     EXPECT_THROW(s.saveScenario(nowhere), sim::Error);
     EXPECT_FALSE(fs::exists(nowhere));
 }
