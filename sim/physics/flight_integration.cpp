@@ -1,4 +1,4 @@
-// The flight physics inside the host's frame (see flight_physics.h).
+// The flight physics inside the host's frame (see flight_integration.h).
 #include "physics/flight_integration.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@
 #include "physics/vessel_forces.h"
 #include "runtime/world.h"
 
-namespace sim {
+namespace sim::physics {
 namespace {
 
 physics::AttachmentFrame FrameOf(const AttachmentRecord& point) {
@@ -61,7 +61,7 @@ void PlaceChildren(World& world, HostVessel& parent, std::vector<const HostVesse
 
 }  // namespace
 
-void integrateFlight(World& world, double t0, double dt) {
+void IntegrateFlight(World& world, double t0, double dt) {
     const double mjd0 = physics::DateAfter(world.startMjd, t0);
     std::vector<HostVessel*> roots;
     for (const auto& v : world.vessels) {
@@ -81,7 +81,7 @@ void integrateFlight(World& world, double t0, double dt) {
     for (const auto& v : world.vessels) v->extraForces.clear();
 }
 
-void finaliseFlight(World& world) {
+void FinaliseFlight(World& world) {
     for (const auto& v : world.vessels) {
         physics::RigidBody& body = v->body;
         body.in_step = false;
@@ -92,4 +92,4 @@ void finaliseFlight(World& world) {
     }
 }
 
-}  // namespace sim
+}  // namespace sim::physics

@@ -7,11 +7,11 @@
 
 namespace sim::physics {
 
-double pressureScale(const ThrusterRecord& th, double pressure) {
+double PressureScale(const ThrusterRecord& th, double pressure) {
     return std::max(0.0, 1.0 - pressure * th.pressureFactor);
 }
 
-void beginThrustStep(HostVessel& vessel) {
+void BeginThrustStep(HostVessel& vessel) {
     for (const auto& tank : vessel.tanks) tank->massAtStepStart = tank->mass;
     for (const auto& th : vessel.thrusters) {
         th->effectiveLevel = std::clamp(th->permanentLevel + th->overrideLevel, 0.0, 1.0);
@@ -23,7 +23,7 @@ void beginThrustStep(HostVessel& vessel) {
     }
 }
 
-void endThrustStep(HostVessel& vessel, double dt) {
+void EndThrustStep(HostVessel& vessel, double dt) {
     for (const auto& th : vessel.thrusters) {
         if (th->tank != nullptr && th->effectiveLevel > 0.0 && th->isp0 > 0.0) {
             const double flow =

@@ -11,12 +11,12 @@ struct ThrusterRecord;
 namespace sim::physics {
 
 // Scale of thrust and Isp at ambient pressure p [Pa]: max(0, 1 - p·η).
-double pressureScale(const ThrusterRecord& th, double pressure);
+double PressureScale(const ThrusterRecord& th, double pressure);
 
 // Start of the physics step: effective levels from permanent + override; thrusters whose tank
 // is missing or empty go to 0 for good; tank masses noted for the flow rate.
-void beginThrustStep(HostVessel& vessel);
+void BeginThrustStep(HostVessel& vessel);
 // End of the physics step: propellant burnt over dt, flow rates, single-step overrides cleared.
-void endThrustStep(HostVessel& vessel, double dt);
+void EndThrustStep(HostVessel& vessel, double dt);
 
 }  // namespace sim::physics

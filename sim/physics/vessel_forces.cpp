@@ -9,7 +9,7 @@ namespace {
 bool AddThrust(const HostVessel& vessel, double pressure, Load& load) {
     bool firing = false;
     for (const auto& th : vessel.thrusters) {
-        const double thrust = th->max0 * th->effectiveLevel * pressureScale(*th, pressure);  // [N]
+        const double thrust = th->max0 * th->effectiveLevel * PressureScale(*th, pressure);  // [N]
         if (thrust <= 0.0) continue;
         load.AddForceAt(th->dir * thrust, th->pos);
         firing = true;

@@ -163,9 +163,9 @@ void Simulation::step(double dt) {
     for (std::size_t i = 0; i < w.vessels.size(); ++i) {
         if (VESSEL2* v2 = w.vessels[i]->callbacks()) v2->clbkPreStep(t0, dt, mjd0);
     }
-    for (const auto& v : w.vessels) physics::beginThrustStep(*v);
-    integrateFlight(w, t0, dt);
-    for (const auto& v : w.vessels) physics::endThrustStep(*v, dt);
+    for (const auto& v : w.vessels) physics::BeginThrustStep(*v);
+    physics::IntegrateFlight(w, t0, dt);
+    for (const auto& v : w.vessels) physics::EndThrustStep(*v, dt);
     w.simTime = t1;
     const double mjd1 = mjd();
     // Vessels created from a post-step join the next frame.
@@ -174,7 +174,7 @@ void Simulation::step(double dt) {
         if (VESSEL2* v2 = w.vessels[i]->callbacks()) v2->clbkPostStep(t1, dt, mjd1);
     }
     w.removeMarkedVessels();
-    finaliseFlight(w);
+    physics::FinaliseFlight(w);
     w.inFrame = false;
     for (std::size_t i = 0; i < w.services.size(); ++i) w.services[i].second->frameEnd();
     w.removeMarkedVessels();

@@ -112,7 +112,7 @@ double VESSEL::GetThrusterMax(THRUSTER_HANDLE th) const {
 
 double VESSEL::GetThrusterMax(THRUSTER_HANDLE th, double p_ref) const {
     const ThrusterRecord* t = vessel->thruster(th);
-    return t != nullptr ? t->max0 * sim::physics::pressureScale(*t, p_ref) : 0.0;
+    return t != nullptr ? t->max0 * sim::physics::PressureScale(*t, p_ref) : 0.0;
 }
 
 double VESSEL::GetThrusterIsp0(THRUSTER_HANDLE th) const {
@@ -126,7 +126,7 @@ double VESSEL::GetThrusterIsp(THRUSTER_HANDLE th) const {
 
 double VESSEL::GetThrusterIsp(THRUSTER_HANDLE th, double p_ref) const {
     const ThrusterRecord* t = vessel->thruster(th);
-    return t != nullptr ? t->isp0 * sim::physics::pressureScale(*t, p_ref) : 0.0;
+    return t != nullptr ? t->isp0 * sim::physics::PressureScale(*t, p_ref) : 0.0;
 }
 
 void VESSEL::SetThrusterIsp(THRUSTER_HANDLE th, double isp) const {
