@@ -14,6 +14,12 @@ double pressureFactor(double isp0, double ispRef, double pRef) {
     return (isp0 - ispRef) / (pRef * isp0);
 }
 
+// Thrust and Isp scale alike with the ambient pressure; 0 for a handle that names no thruster.
+double scaleAtPressure(const sim::HostVessel& v, THRUSTER_HANDLE th, double pressure) {
+    const ThrusterRecord* t = v.thruster(th);
+    return t != nullptr ? sim::physics::PressureScale(*t, pressure) : 0.0;
+}
+
 void removeThruster(sim::HostVessel& v, ThrusterRecord* th) {
     std::erase_if(v.exhausts, [&](const sim::ExhaustRecord& e) { return e.thruster == th; });
     std::erase_if(v.streams, [&](const auto& s) { return s->thruster == th; });
@@ -111,8 +117,7 @@ double VESSEL::GetThrusterMax(THRUSTER_HANDLE th) const {
 }
 
 double VESSEL::GetThrusterMax(THRUSTER_HANDLE th, double p_ref) const {
-    const ThrusterRecord* t = vessel->thruster(th);
-    return t != nullptr ? t->max0 * sim::physics::PressureScale(*t, p_ref) : 0.0;
+    return GetThrusterMax0(th) * scaleAtPressure(*vessel, th, p_ref);
 }
 
 double VESSEL::GetThrusterIsp0(THRUSTER_HANDLE th) const {
@@ -125,8 +130,7 @@ double VESSEL::GetThrusterIsp(THRUSTER_HANDLE th) const {
 }
 
 double VESSEL::GetThrusterIsp(THRUSTER_HANDLE th, double p_ref) const {
-    const ThrusterRecord* t = vessel->thruster(th);
-    return t != nullptr ? t->isp0 * sim::physics::PressureScale(*t, p_ref) : 0.0;
+    return GetThrusterIsp0(th) * scaleAtPressure(*vessel, th, p_ref);
 }
 
 void VESSEL::SetThrusterIsp(THRUSTER_HANDLE th, double isp) const {
