@@ -65,6 +65,11 @@ class Arvex : public VesselWithPM<Arvex, VESSEL3> {
     // Virtual so that ovcExit may delete through Arvex*; declared after the command interface,
     // its entries come after every position another module calls.
     virtual ~Arvex();
+    // The guidance mode (kGuidanceProgrammed or kGuidanceClosedLoop; other values are ignored).
+    // After the destructor, so that the positions above stay where other modules expect them;
+    // the control MFD calls these through the virtual table too.
+    virtual void SetGuidanceMode(int mode);
+    virtual int GetGuidanceMode();
 
     // Vehicle definition.
     void SetLaunchOffset(double offset);  // [m]

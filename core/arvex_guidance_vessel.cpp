@@ -1,5 +1,8 @@
 #include "arvex_guidance_vessel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "arvex.h"
 #include "flight_computer.h"
 
@@ -43,6 +46,37 @@ VECTOR3 ArvexGuidanceVessel::HorizonRot(const VECTOR3& local) const {
     return horizon;
 }
 
+OrbitalState ArvexGuidanceVessel::GetOrbitalState() const {
+    OrbitalState state;
+    const OBJHANDLE body = arvex.GetGravityRef();
+    double longitude = 0.0;
+    arvex.GetEquPos(longitude, state.latitude, state.radius);
+    VECTOR3 velocity = _V(0.0, 0.0, 0.0);
+    arvex.GetRelativeVel(body, velocity);
+    MATRIX3 rotation;
+    arvex.GetRotationMatrix(rotation);
+    VECTOR3 horizon = _V(0.0, 0.0, 0.0);
+    arvex.HorizonRot(tmul(rotation, velocity), horizon);
+    // The horizon frame gives the direction along the ground; the climb rate is taken along
+    // the radius itself, as the orbit knows it: the horizon's up axis may lean from the radius
+    // by a few ten-thousandths of a radian, a vertical speed of metres per second in orbit.
+    VECTOR3 position = _V(0.0, 0.0, 0.0);
+    arvex.GetRelativePos(body, position);
+    const double climb = dotp(position, velocity) / length(position);
+    const double alongGround = std::sqrt(std::max(0.0, dotp(velocity, velocity) - climb * climb));
+    const double horizonAlongGround = std::hypot(horizon.x, horizon.z);
+    const double scale = horizonAlongGround > 0.0 ? alongGround / horizonAlongGround : 0.0;
+    state.horizonVelocity = _V(horizon.x * scale, climb, horizon.z * scale);
+    state.gravityParameter = GGRAV * oapiGetMass(body);
+    // The boosters' engine follows the main level while they are attached.
+    double thrust = 0.0;
+    for (THRUSTER_HANDLE engine : arvex.mainEngines) thrust += arvex.GetThrusterMax(engine);
+    if (arvex.boostersAttached == 1 && arvex.boosterEngine)
+        thrust += arvex.GetThrusterMax(arvex.boosterEngine);
+    state.fullThrustAcceleration = thrust / arvex.GetMass();
+    return state;
+}
+
 double ArvexGuidanceVessel::GetThrusterGroupLevel(THGROUP_TYPE group) const {
     return arvex.GetThrusterGroupLevel(group);
 }
@@ -57,4 +91,14 @@ void ArvexGuidanceVessel::SetAngularVel(const VECTOR3& rate) {
 }
 void ArvexGuidanceVessel::SetTimeAcceleration(double warp) {
     oapiSetTimeAcceleration(warp);
+}
+
+int ArvexGuidanceVessel::GetGroupThrusterCount(THGROUP_TYPE group) const {
+    return static_cast<int>(arvex.GetGroupThrusterCount(group));
+}
+THRUSTER_HANDLE ArvexGuidanceVessel::GetGroupThruster(THGROUP_TYPE group, int index) const {
+    return arvex.GetGroupThruster(group, static_cast<DWORD>(index));
+}
+void ArvexGuidanceVessel::SetThrusterLevel(THRUSTER_HANDLE thruster, double level) {
+    arvex.SetThrusterLevel(thruster, level);
 }

@@ -20,12 +20,16 @@ class ArvexGuidanceVessel final : public GuidanceVessel {
     double GetPeriapsisAltitude() const override;
     VECTOR3 GetHorizonAirspeedVector() const override;
     VECTOR3 HorizonRot(const VECTOR3& local) const override;
+    OrbitalState GetOrbitalState() const override;
 
     double GetThrusterGroupLevel(THGROUP_TYPE group) const override;
     void SetThrusterGroupLevel(THGROUP_TYPE group, double level) override;
     void IncThrusterGroupLevel(THGROUP_TYPE group, double delta) override;
     void SetAngularVel(const VECTOR3& rate) override;
     void SetTimeAcceleration(double warp) override;
+    int GetGroupThrusterCount(THGROUP_TYPE group) const override;
+    THRUSTER_HANDLE GetGroupThruster(THGROUP_TYPE group, int index) const override;
+    void SetThrusterLevel(THRUSTER_HANDLE thruster, double level) override;
 
   private:
     Arvex& arvex;

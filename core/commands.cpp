@@ -11,12 +11,6 @@
 #include "flight_computer.h"
 #include "units.h"
 
-namespace {
-
-constexpr double kAltitudeReferenceRadius = 6371026.0;  // apoapsis/periapsis datum [m]
-
-}  // namespace
-
 void Arvex::CycleAccelLimit() {
     double& limit = flightComputer->accelLimit;
     if (limit == kAccelLimitLow)
@@ -70,13 +64,13 @@ void Arvex::DetachLastPayload() {
 double Arvex::GetApoapsisAltitude() {
     double distance = 0.0;
     GetApDist(distance);
-    return distance - kAltitudeReferenceRadius;
+    return distance - kApsisDatumRadius;
 }
 
 double Arvex::GetPeriapsisAltitude() {
     double distance = 0.0;
     GetPeDist(distance);
-    return distance - kAltitudeReferenceRadius;
+    return distance - kApsisDatumRadius;
 }
 
 double Arvex::GetCurrentHeading() {
@@ -88,8 +82,7 @@ double Arvex::GetEstimatedInclination() {
     // match without regard to case) would give its latitude instead.
     double longitude = 0.0, latitude = 0.0, radius = 0.0;
     oapiGetEquPos(GetHandle(), &longitude, &latitude, &radius);
-    const double azimuth = GetTargetHeading() * RAD;
-    return std::acos(std::cos(latitude) * std::sin(azimuth)) * DEG;
+    return InclinationOfLaunch(latitude, GetTargetHeading());
 }
 
 void Arvex::SetTargetHeading(double heading) {
@@ -119,6 +112,19 @@ double Arvex::GetLaunchOffset() {
 void Arvex::ToggleFairingVisibility() {
     const bool hidden = GetMeshVisibilityMode(fairingMeshes[0]) == MESHVIS_NEVER;
     SetMeshVisibilityMode(fairingMeshes[0], hidden ? MESHVIS_ALWAYS : MESHVIS_NEVER);
+}
+
+void Arvex::SetGuidanceMode(int mode) {
+    FlightComputer& fc = *flightComputer;
+    if (mode != kGuidanceProgrammed && mode != kGuidanceClosedLoop) return;
+    // Chosen in flight, the closed loop steers to the plane a launch from here would give.
+    if (mode != fc.guidanceMode && fc.phase != kPhaseIdle)
+        fc.targetInclination = GetEstimatedInclination();
+    fc.guidanceMode = mode;
+}
+
+int Arvex::GetGuidanceMode() {
+    return flightComputer->guidanceMode;
 }
 
 int Arvex::clbkGeneric(int msgid, int, void*) {

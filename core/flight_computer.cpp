@@ -50,6 +50,14 @@ double CurrentHeading(const GuidanceVessel& vessel) {
     return vessel.GetYaw() * DEG;
 }
 
+double InclinationOfLaunch(double latitude, double heading) {
+    return std::acos(std::cos(latitude) * std::sin(heading * RAD)) * DEG;
+}
+
+double FlightComputer::EstimatedInclination() const {
+    return InclinationOfLaunch(vessel->GetOrbitalState().latitude, targetHeading);
+}
+
 FlightComputer::FlightComputer(std::unique_ptr<GuidanceVessel> flownVessel)
     : vessel(std::move(flownVessel)) {}
 
@@ -60,7 +68,10 @@ void FlightComputer::step(double simt, double simdt) {
         RunPhases(simt, simdt, cmd);
         if (phase >= kPhasePitchProgram) RunAttitudeLoops(simdt, cmd);
     }
-    ApplyAttitudeCommands(cmd);
+    if (ClosedLoop())
+        ApplyAttitudeCommandsPerThruster(cmd);
+    else
+        ApplyAttitudeCommands(cmd);
 }
 
 void FlightComputer::SetTargetApoapsis(double altitude) {
@@ -71,6 +82,8 @@ void FlightComputer::SetTargetApoapsis(double altitude) {
 void FlightComputer::TrimThrottle(double dt) {
     // A step of zero length gives no acceleration sample.
     if (limiterActive != 1 || dt == 0.0) return;
+    // The closed-loop circularisation sets the throttle from the speed still to gain.
+    if (ClosedLoop() && autopilotEngaged == 1 && phase == kPhaseCircularisation) return;
     if (vessel->GetThrusterGroupLevel(THGROUP_MAIN) == 0.0) return;
     const double airspeed = vessel->GetAirspeed();
     measuredAccel = (airspeed - lastAirspeed) / dt;
@@ -90,6 +103,7 @@ void FlightComputer::RunPhases(double simt, double dt, AttitudeCommands& cmd) {
         vessel->SetThrusterGroupLevel(THGROUP_MAIN, 1.0);
         vessel->SetAngularVel(_V(kLiftOffPitchRate, 0.0, 0.0));
         limiterActive = 1;
+        targetInclination = EstimatedInclination();
     }
 
     const double heading = UprightHeading(*vessel);
@@ -110,11 +124,18 @@ void FlightComputer::RunPhases(double simt, double dt, AttitudeCommands& cmd) {
                                  kProgramPitchSlopeTrim * altitude;
             pitchLoop.setpoint = pitch < kProgramPitchFloor ? kProgramPitchFloor : pitch;
         }
+        if (ClosedLoop()) ApproachTargetApoapsis(dt);
         if (vessel->GetApoapsisAltitude() >= targetApoapsis) {
             vessel->SetThrusterGroupLevel(THGROUP_MAIN, 0.0);
             phase = kPhaseCoast;
             pitchLoop.setpoint = 0.0;
         }
+    }
+
+    if (ClosedLoop()) {
+        if (phase == kPhaseCoast) RunClosedLoopCoast();
+        if (phase == kPhaseCircularisation) RunClosedLoopCircularisation();
+        return;
     }
 
     if (phase == kPhaseCoast) {
@@ -132,14 +153,18 @@ void FlightComputer::RunPhases(double simt, double dt, AttitudeCommands& cmd) {
         pitchLoop.setpoint = kCircularisationPitchGain * vessel->GetHorizonAirspeedVector().y;
         if (CircularisationCutoffMet(targetApoapsis, vessel->GetApoapsisAltitude(),
                                      vessel->GetPeriapsisAltitude()) !=
-            CircularisationCutoff::kNone) {
-            vessel->SetThrusterGroupLevel(THGROUP_MAIN, 0.0);
-            phase = kPhaseIdle;
-            autopilotEngaged = 0;
-            limiterActive = 0;
-            accelLimit = kAccelLimitMid;
-        }
+            CircularisationCutoff::kNone)
+            Disengage();
     }
+}
+
+// The end of the circularisation burn: the flight computer hands the vessel back.
+void FlightComputer::Disengage() {
+    vessel->SetThrusterGroupLevel(THGROUP_MAIN, 0.0);
+    phase = kPhaseIdle;
+    autopilotEngaged = 0;
+    limiterActive = 0;
+    accelLimit = kAccelLimitMid;
 }
 
 // The errors are plain differences: headings are not wrapped into a range.
@@ -148,8 +173,10 @@ void FlightComputer::RunAttitudeLoops(double dt, AttitudeCommands& cmd) {
     cmd.pitch = -pitchLoop.Update(pitchError, dt, kPitchLimit);
     if (vessel->GetAltitude() <= kYawAndBankHoldAltitude) return;
 
-    const double yawError = phase == kPhasePitchProgram ? vessel->GetYaw() * DEG - targetHeading
-                                                        : vessel->GetSlipAngle() * DEG;
+    double yawError = phase == kPhasePitchProgram ? vessel->GetYaw() * DEG - targetHeading
+                                                  : vessel->GetSlipAngle() * DEG;
+    // The closed loop holds the plane in every phase, with the error the short way round.
+    if (ClosedLoop()) yawError = std::remainder(vessel->GetYaw() * DEG - PlaneHeading(), 360.0);
     cmd.yaw = yawLoop.Update(yawError, dt, kYawLimit);
     // Wings level: the bank loop now works in radians, carrying its state over from the roll
     // program.

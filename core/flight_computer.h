@@ -2,8 +2,15 @@
 // phases from lift-off to a circular orbit, and three attitude loops driving the six
 // rotational thruster groups. The command interface of the core vessel reads and writes the
 // fields directly; the scenario state saves some of them.
+//
+// Two guidance modes share the ascent. The programmed mode circularises on a fixed pitch law
+// and writes the attitude groups one after the other, so that the bank groups, written last,
+// decide the levels of the thrusters they share with the pitch and yaw groups. The closed-loop
+// mode takes the burn's direction and cut-off from the orbit, steers to the inclination the
+// launch azimuth promises, and gives each thruster the sum of its groups' commands.
 #pragma once
 
+#include <limits>
 #include <memory>
 
 #include "guidance_vessel.h"
@@ -31,6 +38,9 @@ constexpr CircularisationCutoff CircularisationCutoffMet(double target, double a
     return CircularisationCutoff::kNone;
 }
 
+// Apoapsis and periapsis altitudes are counted from this radius, not from the body's surface.
+inline constexpr double kApsisDatumRadius = 6371026.0;  // [m]
+
 // One attitude control loop. Only the pitch loop steers to its setpoint; the yaw and bank
 // loops are handed their error directly.
 struct PidLoop {
@@ -56,6 +66,11 @@ enum GuidancePhase : int {
     kPhasePitchProgram = 2,
     kPhaseCoast = 3,
     kPhaseCircularisation = 4,
+};
+
+enum GuidanceMode : int {
+    kGuidanceProgrammed = 0,
+    kGuidanceClosedLoop = 1,
 };
 
 class FlightComputer {
@@ -86,6 +101,16 @@ class FlightComputer {
     PidLoop pitchLoop{.setpoint = 86.0, .kp = 0.25, .kd = 0.5};  // error in degrees
     PidLoop yawLoop{.kp = 0.25, .kd = 0.5};                      // error in degrees
     PidLoop bankLoop{.kp = 0.5, .kd = 2.5};  // degrees in the vertical rise, radians later
+    int guidanceMode = kGuidanceProgrammed;
+    // The inclination a launch on targetHeading from the lift-off latitude gives, which the
+    // closed-loop mode steers to [deg]. Set at lift-off and when the mode is chosen in flight.
+    double targetInclination = 0.0;
+    // The apoapsis at the closed loop's previous step of the pitch program [m]; no number
+    // before the first.
+    double lastApoapsis = std::numeric_limits<double>::quiet_NaN();
+
+    // The inclination a launch on targetHeading from the vessel's present latitude gives [deg].
+    double EstimatedInclination() const;
 
   private:
     struct AttitudeCommands {
@@ -94,10 +119,19 @@ class FlightComputer {
         double bank = 0.0;
     };
 
+    bool ClosedLoop() const { return guidanceMode == kGuidanceClosedLoop; }
     void TrimThrottle(double dt);
     void RunPhases(double simt, double dt, AttitudeCommands& cmd);
+    void Disengage();
     void RunAttitudeLoops(double dt, AttitudeCommands& cmd);
     void ApplyAttitudeCommands(const AttitudeCommands& cmd);
+
+    // The closed-loop mode (closed_loop_guidance.cpp).
+    void ApproachTargetApoapsis(double dt);
+    void RunClosedLoopCoast();
+    void RunClosedLoopCircularisation();
+    double PlaneHeading() const;  // [deg]
+    void ApplyAttitudeCommandsPerThruster(const AttitudeCommands& cmd);
 };
 
 // Heading of a vessel standing nearly upright, where its nose gives no heading: the direction
@@ -106,3 +140,7 @@ double UprightHeading(const GuidanceVessel& vessel);
 
 // The vessel's heading [deg]: that of its nose, or UprightHeading above 85 degrees of pitch.
 double CurrentHeading(const GuidanceVessel& vessel);
+
+// The orbital inclination [deg] that a launch from latitude [rad] on heading [deg] gives, the
+// body's rotation left aside: due east gives the latitude, due north 90 degrees.
+double InclinationOfLaunch(double latitude, double heading);

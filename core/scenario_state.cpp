@@ -1,5 +1,6 @@
 // The core vessel's scenario lines: the flight computer's settings and progress ("FC_Config",
-// "FC_State") and what its loops carry from step to step ("FC_Loops"), the staging, camera and
+// "FC_State"), what its loops carry from step to step ("FC_Loops") and its guidance mode
+// ("FC_Guidance", only for the closed loop), the staging, camera and
 // glow ("LV_State"), the fairing ("Fairing") and the launch offset ("Offset"). Lines the core does
 // not own go to the payload library and the host.
 #include <array>
@@ -19,6 +20,7 @@ namespace {
 constexpr const char* kFlightComputerConfigKey = "FC_Config";
 constexpr const char* kFlightComputerStateKey = "FC_State";
 constexpr const char* kFlightComputerLoopsKey = "FC_Loops";
+constexpr const char* kGuidanceModeKey = "FC_Guidance";
 constexpr const char* kVehicleStateKey = "LV_State";
 constexpr const char* kFairingKey = "Fairing";
 constexpr const char* kOffsetKey = "Offset";
@@ -97,6 +99,16 @@ void LoadLoopState(FlightComputer& fc, const char* values) {
     }
 }
 
+// "FC_Guidance": the mode and the inclination the closed loop steers to. Only a known mode is
+// taken.
+void LoadGuidanceMode(FlightComputer& fc, const char* values) {
+    int mode = fc.guidanceMode;
+    double inclination = fc.targetInclination;
+    std::sscanf(values, "%d %lf", &mode, &inclination);
+    if (mode == kGuidanceProgrammed || mode == kGuidanceClosedLoop) fc.guidanceMode = mode;
+    TakeIfFinite(fc.targetInclination, inclination);
+}
+
 }  // namespace
 
 void Arvex::clbkSaveState(FILEHANDLE scn) {
@@ -111,6 +123,12 @@ void Arvex::clbkSaveState(FILEHANDLE scn) {
         FormattedText("%i %f %f", fc.phase, fc.missionElapsedTime, fc.launchTime).c_str());
     if (!LoopsAsConstructed(fc))
         oapiWriteScenario_string(scn, kFlightComputerLoopsKey, FormatLoopState(fc).c_str());
+    // The programmed mode writes no line: files of vehicles flying it stay as they were.
+    if (fc.guidanceMode != kGuidanceProgrammed) {
+        oapiWriteScenario_string(
+            scn, kGuidanceModeKey,
+            FormatValues("%i %.17g", fc.guidanceMode, fc.targetInclination).c_str());
+    }
     oapiWriteScenario_string(
         scn, kVehicleStateKey,
         FormattedText("%i %i %lf", boostersAttached, cameraForward, static_cast<double>(engineGlow))
@@ -134,6 +152,8 @@ void Arvex::clbkLoadStateEx(FILEHANDLE scn, void* status) {
             std::sscanf(values, "%d %d", &fairingType, &fairingAttached);
         } else if (const char* values = ValuesAfterKey(line, kFlightComputerLoopsKey)) {
             LoadLoopState(*flightComputer, values);
+        } else if (const char* values = ValuesAfterKey(line, kGuidanceModeKey)) {
+            LoadGuidanceMode(*flightComputer, values);
         } else if (const char* values = ValuesAfterKey(line, kOffsetKey)) {
             double offset = launchOffset;
             std::sscanf(values, "%lf", &offset);

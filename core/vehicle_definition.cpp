@@ -5,6 +5,7 @@
 #include "arvex.h"
 #include "booster_layout.h"
 #include "engine_glow.h"
+#include "flight_computer.h"
 #include "shared_rotation.h"
 
 namespace {
@@ -108,6 +109,10 @@ void Arvex::clbkSetClassCaps(FILEHANDLE cfg) {
     vehicleMode = kDefaultMode;
     oapiReadItem_int(cfg, "Mode", vehicleMode);
     oapiReadItem_float(cfg, "Offset", launchOffset);
+    // 1 flies the closed-loop guidance; absent, 0 or anything else the programmed one.
+    int guidance = kGuidanceProgrammed;
+    if (oapiReadItem_int(cfg, "Guidance", guidance) && guidance == kGuidanceClosedLoop)
+        flightComputer->guidanceMode = kGuidanceClosedLoop;
 
     const VehicleVariant& variant = VariantFor(vehicleMode);
     if (variant.coreMeshName) coreMesh = AddMesh(variant.coreMeshName);

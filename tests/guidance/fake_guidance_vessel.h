@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "flight_computer.h"
 
@@ -18,6 +20,11 @@ struct FakeGuidanceVessel final : GuidanceVessel {
     double periapsis = 0.0;  // [m]
     VECTOR3 horizonAirspeed = _V(0.0, 0.0, 0.0);
     VECTOR3 yAxisInHorizon = _V(0.0, 0.0, 1.0);
+    OrbitalState orbital;
+
+    // Attitude group members, as thruster numbers (handles 1, 2, ...); their levels as last set.
+    std::map<THGROUP_TYPE, std::vector<int>> members;
+    std::map<int, double> thrusterLevels;
 
     std::map<THGROUP_TYPE, double> levels;
     VECTOR3 angularVel = _V(0.0, 0.0, 0.0);
@@ -44,6 +51,7 @@ struct FakeGuidanceVessel final : GuidanceVessel {
     VECTOR3 GetHorizonAirspeedVector() const override { return horizonAirspeed; }
     // The flight computer only ever turns the +y axis into the horizon frame.
     VECTOR3 HorizonRot(const VECTOR3&) const override { return yAxisInHorizon; }
+    OrbitalState GetOrbitalState() const override { return orbital; }
     double GetThrusterGroupLevel(THGROUP_TYPE group) const override { return Level(group); }
     void SetThrusterGroupLevel(THGROUP_TYPE group, double level) override { levels[group] = level; }
     void IncThrusterGroupLevel(THGROUP_TYPE group, double delta) override {
@@ -51,4 +59,15 @@ struct FakeGuidanceVessel final : GuidanceVessel {
     }
     void SetAngularVel(const VECTOR3& rate) override { angularVel = rate; }
     void SetTimeAcceleration(double warp) override { timeAcceleration = warp; }
+    int GetGroupThrusterCount(THGROUP_TYPE group) const override {
+        const auto it = members.find(group);
+        return it == members.end() ? 0 : static_cast<int>(it->second.size());
+    }
+    THRUSTER_HANDLE GetGroupThruster(THGROUP_TYPE group, int index) const override {
+        return reinterpret_cast<THRUSTER_HANDLE>(
+            static_cast<std::intptr_t>(members.at(group).at(index)));
+    }
+    void SetThrusterLevel(THRUSTER_HANDLE thruster, double level) override {
+        thrusterLevels[static_cast<int>(reinterpret_cast<std::intptr_t>(thruster))] = level;
+    }
 };
