@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "guidance_mode.h"
 #include "orbitersdk.h"
 #include "payload_manager.h"
 

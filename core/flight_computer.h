@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 
+#include "guidance_mode.h"
 #include "guidance_vessel.h"
 
 class Arvex;
@@ -66,11 +67,6 @@ enum GuidancePhase : int {
     kPhasePitchProgram = 2,
     kPhaseCoast = 3,
     kPhaseCircularisation = 4,
-};
-
-enum GuidanceMode : int {
-    kGuidanceProgrammed = 0,
-    kGuidanceClosedLoop = 1,
 };
 
 class FlightComputer {

@@ -99,13 +99,14 @@ void LoadLoopState(FlightComputer& fc, const char* values) {
     }
 }
 
-// "FC_Guidance": the mode and the inclination the closed loop steers to. Only a known mode is
-// taken.
+// "FC_Guidance": the mode and the inclination the closed loop steers to. A line with a mode this
+// core does not know is unreadable as a whole.
 void LoadGuidanceMode(FlightComputer& fc, const char* values) {
-    int mode = fc.guidanceMode;
+    int mode = -1;
     double inclination = fc.targetInclination;
     std::sscanf(values, "%d %lf", &mode, &inclination);
-    if (mode == kGuidanceProgrammed || mode == kGuidanceClosedLoop) fc.guidanceMode = mode;
+    if (mode != kGuidanceProgrammed && mode != kGuidanceClosedLoop) return;
+    fc.guidanceMode = mode;
     TakeIfFinite(fc.targetInclination, inclination);
 }
 

@@ -19,6 +19,7 @@ constexpr int kInputBoxWidth = 20;  // visible characters
 constexpr int kPayloadButton = 0;
 constexpr int kApogeeButton = 2;
 constexpr int kHeadingButton = 3;
+constexpr int kGuidanceButton = 4;
 constexpr int kLaunchButton = 5;
 constexpr int kFairingButton = 7;
 constexpr int kSelectButton = 11;
@@ -31,8 +32,8 @@ constexpr int kLastRightEntryButton = 9;
 constexpr int kRebuildButton = 10;
 constexpr int kReturnButton = 11;
 
-const char* const kFlightDataLabels[kButtons] = {"PLD", "",    "APA", "HDG", "", "LCH",
-                                                 "",    "FIR", "",    "",    "", "SEL"};
+const char* const kFlightDataLabels[kButtons] = {"PLD", "",    "APA", "HDG", "GDM", "LCH",
+                                                 "",    "FIR", "",    "",    "",    "SEL"};
 const char* const kSelectionLabels[kButtons] = {">>", ">>", ">>", ">>", ">>", "ENT",
                                                 "<<", "<<", "<<", "<<", "<<", "RTN"};
 
@@ -40,7 +41,7 @@ const MFDBUTTONMENU kFlightDataMenu[kButtons] = {{"Seperate payload", nullptr, 0
                                                  {"", nullptr, 0},
                                                  {"Set Apogee", nullptr, 0},
                                                  {"Set Heading", nullptr, 0},
-                                                 {"", nullptr, 0},
+                                                 {"Guidance mode", nullptr, 0},
                                                  {"Launch AP", nullptr, 0},
                                                  {"", nullptr, 0},
                                                  {"Seperate fairing", nullptr, 0},
@@ -56,7 +57,7 @@ const MFDBUTTONMENU kSelectionMenu[kButtons] = {
 
 bool IsLauncherCommand(int button) {
     return button == kPayloadButton || button == kApogeeButton || button == kHeadingButton ||
-           button == kLaunchButton || button == kFairingButton;
+           button == kGuidanceButton || button == kLaunchButton || button == kFairingButton;
 }
 
 bool IsListEntryButton(int button) {
@@ -149,6 +150,13 @@ bool Arvex_MFD::ConsumeFlightDataButton(int button) {
         case kHeadingButton:
             oapiOpenInputBox("Target Heading:", HeadingEntered, nullptr, kInputBoxWidth, this);
             return false;
+        case kGuidanceButton:
+            // Programmed and closed loop, in turn.
+            launcher->SetGuidanceMode(launcher->GetGuidanceMode() == kGuidanceClosedLoop
+                                          ? kGuidanceProgrammed
+                                          : kGuidanceClosedLoop);
+            InvalidateDisplay();
+            return true;
         case kLaunchButton:
             launcher->ToggleAutopilot();
             InvalidateDisplay();

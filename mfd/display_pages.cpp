@@ -50,6 +50,7 @@ const PageText kFlightDataTexts[] = {
     {false, kGreen, Sketchpad::LEFT, 0.5, 10, ">Target APA:"},
     {false, kGreen, Sketchpad::LEFT, 0.5, 13, ">Target HDG:"},
     {false, kGreen, Sketchpad::LEFT, 0.5, 14, ">EST EQ-INC:"},
+    {false, kGreen, Sketchpad::LEFT, 0.5, 16, ">GUIDANCE:"},
     {true, kGreen, Sketchpad::RIGHT, 17, 3, "FLIGHT DATA"},
     {true, kGreen, Sketchpad::RIGHT, 17, 12, "LV DATA:"},
     {false, kGreen, Sketchpad::RIGHT, 17, 4, "AP STATUS:"},
@@ -121,6 +122,9 @@ void Arvex_MFD::DrawFlightDataPage(oapi::Sketchpad* skp, Arvex* launcher) {
     DrawTextBuffer(skp, kTargetValueColumn, 13);
     FormatText("%.2lf", launcher->GetEstimatedInclination());
     DrawTextBuffer(skp, kTargetValueColumn, 14);
+    FormatText("%s",
+               launcher->GetGuidanceMode() == kGuidanceClosedLoop ? "CLOSED LOOP" : "PROGRAM");
+    DrawTextBuffer(skp, kTargetValueColumn, 16);
 
     const bool engaged = launcher->GetAutopilotEngaged() == 1;
     skp->SetTextColor(engaged ? kBlue : kRed);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -277,6 +278,88 @@ TEST_F(FlightComputerTest, CircularisationCutOff) {
             EXPECT_EQ(fc.autopilotEngaged, 1);
             EXPECT_GT(vessel->Level(THGROUP_ATT_PITCHDOWN), 0.0);
         }
+    }
+}
+
+// A vessel in the closed loop's circularisation, 250 km up on a 250 km target, at the radius
+// of the target and level, with `shortBy` m/s less than the circular speed there.
+OrbitalState LevelAtTarget(double shortBy) {
+    OrbitalState s;
+    s.radius = kApsisDatumRadius + 250000.0;
+    s.latitude = 0.4;
+    s.gravityParameter = 3.986004418e14;
+    s.fullThrustAcceleration = 50.0;
+    s.horizonVelocity = _V(std::sqrt(s.gravityParameter / s.radius) - shortBy, 0.0, 0.0);
+    return s;
+}
+
+// The closed loop burns at the limit while much is missing, at a least acceleration for the
+// last metres per second, and cuts off when the orbit is as large as the target's, whatever the
+// periapsis read-out says.
+TEST_F(FlightComputerTest, ClosedLoopCircularisationThrottlesFromTheSpeedStillMissing) {
+    struct Case {
+        double shortBy;  // [m/s]
+        double level;    // main level after the step; 0: cut off
+    };
+    const Case cases[] = {{300.0, 19.6 / 50.0}, {10.0, 5.0 / 50.0}, {0.5, 2.0 / 50.0}, {-0.1, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shortBy);
+        Reset();
+        Engage(4);
+        fc.guidanceMode = kGuidanceClosedLoop;
+        fc.targetApoapsis = 250000.0;
+        vessel->altitude = 250000.0;
+        vessel->apoapsis = 250000.0;
+        vessel->periapsis = 100000.0;
+        vessel->levels[THGROUP_MAIN] = 0.3;
+        vessel->orbital = LevelAtTarget(c.shortBy);
+        fc.step(500.0, 0.1);
+        EXPECT_NEAR(vessel->Level(THGROUP_MAIN), c.level, 1e-9);
+        EXPECT_EQ(fc.phase, c.level > 0.0 ? 4 : 0);
+        EXPECT_EQ(fc.autopilotEngaged, c.level > 0.0 ? 1 : 0);
+    }
+}
+
+// The roll thrusters serve a pitch or a yaw group and a bank group. The programmed mode writes
+// the groups one after the other (the bank groups last); the closed loop gives each thruster the
+// sum of its groups' commands, at most 1.
+TEST_F(FlightComputerTest, ClosedLoopGivesEachThrusterTheSumOfItsGroupsCommands) {
+    for (const int mode : {kGuidanceProgrammed, kGuidanceClosedLoop}) {
+        SCOPED_TRACE(mode);
+        Reset();
+        // As after booster separation: roll thrusters 0 to 7, one sensor (100 + n) per group.
+        vessel->members = {
+            {THGROUP_ATT_PITCHUP, {4, 6, 100}},        {THGROUP_ATT_PITCHDOWN, {5, 7, 101}},
+            {THGROUP_ATT_YAWLEFT, {1, 2, 103}},        {THGROUP_ATT_YAWRIGHT, {0, 3, 102}},
+            {THGROUP_ATT_BANKLEFT, {0, 6, 2, 5, 104}}, {THGROUP_ATT_BANKRIGHT, {1, 4, 3, 7, 105}}};
+        Engage(3);
+        fc.guidanceMode = mode;
+        fc.targetApoapsis = 250000.0;
+        vessel->altitude = 200000.0;
+        vessel->apoapsis = 250000.0;
+        vessel->orbital = LevelAtTarget(300.0);
+        vessel->pitch = -20.0 * kRadPerDeg;  // far below any setpoint: pitch up at the limit
+        vessel->bank = -0.3;                 // bank left at 0.5 * 0.3 + 2.5 * 0.3 / 0.1
+        fc.step(300.0, 0.1);
+        const double up = -fc.pitchLoop.output, left = -fc.bankLoop.output;
+        ASSERT_EQ(up, 0.5);
+        ASSERT_EQ(left, 1.0);
+        if (mode == kGuidanceProgrammed) {
+            EXPECT_TRUE(vessel->thrusterLevels.empty());
+            EXPECT_EQ(vessel->Level(THGROUP_ATT_PITCHUP), up);
+            EXPECT_EQ(vessel->Level(THGROUP_ATT_BANKLEFT), left);
+            continue;
+        }
+        const double yawLeft = std::max(fc.yawLoop.output, 0.0);
+        const double yawRight = std::max(-fc.yawLoop.output, 0.0);
+        EXPECT_EQ(vessel->thrusterLevels.at(4), up);   // pitch up and bank right (0)
+        EXPECT_EQ(vessel->thrusterLevels.at(6), 1.0);  // pitch up and bank left, capped
+        EXPECT_EQ(vessel->thrusterLevels.at(7), 0.0);  // pitch down and bank right
+        EXPECT_EQ(vessel->thrusterLevels.at(0), std::min(1.0, yawRight + left));
+        EXPECT_EQ(vessel->thrusterLevels.at(1), yawLeft);
+        EXPECT_EQ(vessel->thrusterLevels.at(100), up);  // the sensors: their group's command
+        EXPECT_EQ(vessel->thrusterLevels.at(104), left);
+        EXPECT_EQ(vessel->thrusterLevels.size(), 14u);
     }
 }
 

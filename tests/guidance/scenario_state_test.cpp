@@ -1,6 +1,7 @@
 // The core vessel's scenario lines, read from scenario text by the host and written back by
 // it: exact formats, the "FC_Config" fix-up, keys without regard to case, and the lines the
 // core leaves to the payload library and the host.
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,11 +14,14 @@ namespace {
 
 class CoreScenarioState : public coretest::CoreTree {
   protected:
-    // A scenario with a new core vessel in a circular orbit 629 km up, with the given lines.
-    void LoadCore(const std::string& coreLines) {
+    // A scenario with a new core vessel of the given class (by default one with an offset) in a
+    // circular orbit 629 km up, with the given lines.
+    void LoadCore(const std::string& coreLines, const std::string& className = "") {
         name = "Core" + std::to_string(++count);
         Sim().loadScenarioText(
-            support::Scenario(support::OrbitShip(name, stateClass, coreLines), "", support::kJ2000),
+            support::Scenario(
+                support::OrbitShip(name, className.empty() ? stateClass : className, coreLines), "",
+                support::kJ2000),
             "state test");
     }
     sim::HostVessel& Host() { return *Sim().findVessel(name); }
@@ -83,6 +87,46 @@ TEST_F(CoreScenarioState, SavedStateLoadsBackToTheSameLines) {
     std::istringstream text(lines);
     for (std::string line; std::getline(text, line);) expected.push_back(line);
     EXPECT_EQ(OwnLines(), expected);
+}
+
+// The class item chooses the mode for every vessel of the class, the scenario line for one
+// vessel; only the closed loop writes the line, so files of the programmed mode stay as they
+// were.
+TEST_F(CoreScenarioState, GuidanceModeComesFromTheClassAndTheVesselsLine) {
+    const std::string closed = CoreClass("Closed", "Guidance = 1\n");
+    const std::string unknown = CoreClass("Unknown", "Guidance = 3\n");
+    struct Case {
+        std::string className;
+        const char* line;
+        int mode;
+        double inclination;
+        const char* saved;  // null: no line
+    } const cases[] = {
+        {stateClass, "", kGuidanceProgrammed, 0.0, nullptr},
+        {unknown, "", kGuidanceProgrammed, 0.0, nullptr},
+        {closed, "", kGuidanceClosedLoop, 0.0, "  FC_Guidance 1 0"},
+        {stateClass, "  FC_Guidance 1 51.625\n", kGuidanceClosedLoop, 51.625,
+         "  FC_Guidance 1 51.625"},
+        {closed, "  fc_guidance 0\n", kGuidanceProgrammed, 0.0, nullptr},
+        {closed, "  FC_Guidance 7 10\n", kGuidanceClosedLoop, 0.0, "  FC_Guidance 1 0"},
+        {stateClass, "  FC_Guidance 1 nan\n", kGuidanceClosedLoop, 0.0, "  FC_Guidance 1 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className + ": " + c.line);
+        LoadCore(c.line, c.className);
+        EXPECT_EQ(Guidance().guidanceMode, c.mode);
+        EXPECT_EQ(Guidance().targetInclination, c.inclination);
+        const std::vector<std::string> block = SavedBlock();
+        const auto saved = std::find_if(block.begin(), block.end(), [](const std::string& line) {
+            return line.rfind("  FC_Guidance", 0) == 0;
+        });
+        if (c.saved == nullptr) {
+            EXPECT_EQ(saved, block.end());
+        } else {
+            ASSERT_NE(saved, block.end());
+            EXPECT_EQ(*saved, c.saved);
+        }
+    }
 }
 
 TEST_F(CoreScenarioState, SeparatedBoostersAndBackwardCameraAreRestored) {

@@ -58,6 +58,23 @@ TEST_F(MfdCommands, LaunchButtonTogglesTheAutopilotAndRedrawsAtOnce) {
     EXPECT_EQ(Core("Bravo").GetAutopilotEngaged(), 0);
 }
 
+// The mode is the connected launcher's own; the display shows it at once, and a saved scenario
+// carries it.
+TEST_F(MfdCommands, GuidanceButtonSwitchesTheLaunchersModeInTurn) {
+    Connect();
+    Arvex& alpha = Core("Alpha");
+    ASSERT_EQ(alpha.GetGuidanceMode(), kGuidanceProgrammed);
+    ASSERT_NE(Find(Shown(), "PROGRAM"), nullptr);
+    EXPECT_TRUE(Press(kGDM));
+    EXPECT_EQ(alpha.GetGuidanceMode(), kGuidanceClosedLoop);
+    EXPECT_EQ(Core("Bravo").GetGuidanceMode(), kGuidanceProgrammed);
+    const sim::ui::TextItem* mode = Find(Shown(), "CLOSED LOOP");
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->y, 16 * kV);
+    EXPECT_TRUE(Press(kGDM));
+    EXPECT_EQ(alpha.GetGuidanceMode(), kGuidanceProgrammed);
+}
+
 TEST_F(MfdCommands, EngagedAutopilotFliesAndTheDisplayFollowsAtItsRefreshInterval) {
     Connect();
     Press(kLCH);
@@ -157,7 +174,7 @@ TEST_F(MfdCommands, SelectAndReturnSwitchPagesAndLabels) {
                                       "",
                                       "Set Apogee",
                                       "Set Heading",
-                                      "",
+                                      "Guidance mode",
                                       "Launch AP",
                                       "",
                                       "Seperate fairing",
@@ -171,7 +188,7 @@ TEST_F(MfdCommands, SelectAndReturnSwitchPagesAndLabels) {
         EXPECT_EQ(menu[i].line2, "") << i;
         EXPECT_EQ(menu[i].selectionKey, 0) << i;
     }
-    for (int unused : {1, 4, 6, 8, 9, 10}) EXPECT_FALSE(Press(unused)) << unused;
+    for (int unused : {1, 6, 8, 9, 10}) EXPECT_FALSE(Press(unused)) << unused;
 
     EXPECT_TRUE(Press(kSEL));
     EXPECT_THAT(Labels(), ElementsAreArray(kSelectionLabels));

@@ -36,8 +36,8 @@ inline constexpr DWORD kBlue = 0xFF0000;
 inline constexpr DWORD kRed = 0x0000FF;
 inline constexpr DWORD kWhite = 0xFFFFFF;
 
-inline const std::vector<std::string> kFlightDataLabels = {"PLD", "",    "APA", "HDG", "", "LCH",
-                                                           "",    "FIR", "",    "",    "", "SEL"};
+inline const std::vector<std::string> kFlightDataLabels = {
+    "PLD", "", "APA", "HDG", "GDM", "LCH", "", "FIR", "", "", "", "SEL"};
 inline const std::vector<std::string> kSelectionLabels = {">>", ">>", ">>", ">>", ">>", "ENT",
                                                           "<<", "<<", "<<", "<<", "<<", "RTN"};
 

@@ -11,7 +11,7 @@
 namespace support {
 
 // Buttons of the flight-data page.
-inline constexpr int kPLD = 0, kAPA = 2, kHDG = 3, kLCH = 5, kFIR = 7, kSEL = 11;
+inline constexpr int kPLD = 0, kAPA = 2, kHDG = 3, kGDM = 4, kLCH = 5, kFIR = 7, kSEL = 11;
 // Buttons of the selection page; the launchers listed are on the buttons from 0 on.
 inline constexpr int kENT = 5, kRebuild = 10, kRTN = 11;
 
