@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "flight_events.h"
+#include "launcher.h"
 #include "runtime/error.h"
 #include "script_verbs.h"
 
@@ -63,6 +64,36 @@ fs::path findScenario(const std::string& name, const fs::path& tree) {
                      tree.string() + " and " + (tree / "Scenarios").string() + ")");
 }
 
+// Targets and guidance mode, as the pilot sets them on the control MFD, and the payload mass.
+void addFlightSetupOptions(CLI::App& command, FlightSetup& setup) {
+    command
+        .add_option_function<double>(
+            "--apoapsis", [&setup](double km) { setup.launch.targetApoapsis = km * 1000.0; },
+            "Target apoapsis of the followed core vessel [km]")
+        ->check(CLI::PositiveNumber);
+    command.add_option_function<double>(
+        "--heading", [&setup](double degrees) { setup.launch.targetHeading = degrees; },
+        "Target heading (launch azimuth) of the followed core vessel [deg]");
+    command
+        .add_option_function<std::string>(
+            "--guidance",
+            [&setup](const std::string& name) {
+                setup.launch.guidanceMode = guidanceModeNamed(name);
+            },
+            "Guidance mode of the followed core vessel: programmed or closed-loop")
+        ->check([](const std::string& name) {
+            return guidanceModeNamed(name) ? "" : "\"" + name + "\" is not a guidance mode";
+        });
+    command
+        .add_option_function<double>(
+            "--payload", [&setup](double kg) { setup.payloadMass = kg; },
+            "Fly this payload mass [kg] in place of the scenario's payloads")
+        ->check(CLI::NonNegativeNumber);
+    command.add_flag_callback(
+        "--launch", [&setup] { setup.launch.engage = true; },
+        "Engage the followed core vessel's autopilot at the start, as LCH does");
+}
+
 fs::path absoluteOrEmpty(const std::string& path) {
     return path.empty() ? fs::path() : fs::absolute(path);
 }
@@ -110,6 +141,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
                     "Write a report folder: index.html, plots, MFD pictures, CSV, JSON, scenario");
     run->add_flag("--trap-fpe", options.trapFloatingPoint,
                   "Stop on a floating-point exception (invalid, divide by zero, overflow)");
+    addFlightSetupOptions(*run, options.setup);
 
     // Without this, a mistyped command reads as a missing one.
     if (argc > 1 && argv[1][0] != '-' && std::string_view(argv[1]) != "run") {

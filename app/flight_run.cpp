@@ -59,8 +59,15 @@ FlightRun::FlightRun(const RunOptions& options, ConsoleLog& log)
     if (!options.script.empty()) {
         player_ = std::make_unique<ScriptPlayer>(readScript(options.script, options.scriptName));
     }
-    simulation_.loadScenario(options.scenario);
+    if (options.setup.payloadMass) {
+        simulation_.loadScenarioText(scenarioWithoutPayloads(options.scenario),
+                                     options.scenario.string());
+    } else {
+        simulation_.loadScenario(options.scenario);
+    }
     tracked_ = pickTrackedVessel(simulation_, options.vessel);
+    if (sim::HostVessel* vessel = simulation_.findVessel(tracked_))
+        applyFlightSetup(*vessel, options.setup);
     watcher_ = std::make_unique<FlightWatcher>(simulation_, tracked_);
     if (const sim::HostVessel* vessel = tracked()) guidanceBefore_ = readGuidance(*vessel);
     // A scenario saved in flight: the mission clock and the targets are the guidance's.
@@ -136,6 +143,11 @@ std::string FlightRun::cutoffReason() const {
     }
     const VesselReadout seen = readVessel(*tracked());
     const double target = before.targetApoapsis;
+    if (before.guidanceMode == kGuidanceClosedLoop) {
+        return format("orbit as large as the target %.1f km: apoapsis %.1f km, periapsis %.1f km",
+                      target / kMetresPerKilometre, seen.apoapsisAltitude / kMetresPerKilometre,
+                      seen.periapsisAltitude / kMetresPerKilometre);
+    }
     const double window = kApoapsisWindow / kMetresPerKilometre;
     switch (CircularisationCutoffMet(target, seen.apoapsisAltitude, seen.periapsisAltitude)) {
         case CircularisationCutoff::kPeriapsisReached:

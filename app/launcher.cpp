@@ -1,5 +1,8 @@
 #include "launcher.h"
 
+#include <cctype>
+#include <string>
+
 #include "arvex.h"
 #include "core_probe.h"
 #include "units.h"
@@ -9,15 +12,35 @@ namespace app {
 std::optional<GuidanceReadout> readGuidance(const sim::HostVessel& vessel) {
     Arvex* core = static_cast<Arvex*>(CoreVesselCallbacks(vessel.iface));
     if (core == nullptr) return std::nullopt;
-    return GuidanceReadout{core->GetGuidancePhase(),
-                           core->GetAutopilotEngaged() == 1,
-                           core->GetTargetApoapsisKm() * kMetresPerKilometre,
-                           core->GetTargetHeading(),
-                           core->GetEstimatedInclination(),
-                           core->GetMissionTime(),
-                           core->GetCorePropellant(),
-                           core->GetBoosterPropellant(),
-                           core->GetPayloadMass()};
+    return GuidanceReadout{
+        core->GetGuidancePhase(),         core->GetGuidanceMode(),
+        core->GetAutopilotEngaged() == 1, core->GetTargetApoapsisKm() * kMetresPerKilometre,
+        core->GetTargetHeading(),         core->GetEstimatedInclination(),
+        core->GetMissionTime(),           core->GetCorePropellant(),
+        core->GetBoosterPropellant(),     core->GetPayloadMass()};
+}
+
+bool commandLaunch(const sim::HostVessel& vessel, const LaunchSettings& settings) {
+    Arvex* core = static_cast<Arvex*>(CoreVesselCallbacks(vessel.iface));
+    if (core == nullptr) return false;
+    if (settings.targetApoapsis) core->SetTargetApoapsis(*settings.targetApoapsis);
+    if (settings.targetHeading) core->SetTargetHeading(*settings.targetHeading);
+    if (settings.guidanceMode) core->SetGuidanceMode(*settings.guidanceMode);
+    if (settings.engage && core->GetAutopilotEngaged() == 0) core->ToggleAutopilot();
+    return true;
+}
+
+std::optional<int> guidanceModeNamed(std::string_view name) {
+    std::string folded;
+    for (char c : name) folded += c == '_' ? '-' : static_cast<char>(std::tolower(c));
+    for (int mode : {kGuidanceProgrammed, kGuidanceClosedLoop}) {
+        if (folded == guidanceModeName(mode)) return mode;
+    }
+    return std::nullopt;
+}
+
+const char* guidanceModeName(int mode) {
+    return mode == kGuidanceClosedLoop ? "closed-loop" : "programmed";
 }
 
 }  // namespace app

@@ -4,13 +4,15 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "vessel/host_vessel.h"
 
 namespace app {
 
 struct GuidanceReadout {
-    int phase = 0;  // 0 idle .. 4 circularisation
+    int phase = 0;         // 0 idle .. 4 circularisation
+    int guidanceMode = 0;  // kGuidanceProgrammed or kGuidanceClosedLoop
     bool autopilotEngaged = false;
     double targetApoapsis = 0.0;        // [m] above 6371026 m
     double targetHeading = 0.0;         // [deg]
@@ -23,5 +25,22 @@ struct GuidanceReadout {
 
 // The guidance read-outs of a core vessel; empty for every other vessel.
 std::optional<GuidanceReadout> readGuidance(const sim::HostVessel& vessel);
+
+// What a pilot sets on the control MFD before a launch; unset fields stay as the scenario has
+// them.
+struct LaunchSettings {
+    std::optional<double> targetApoapsis;  // [m] above 6371026 m
+    std::optional<double> targetHeading;   // [deg]
+    std::optional<int> guidanceMode;       // kGuidanceProgrammed or kGuidanceClosedLoop
+    bool engage = false;                   // engage the autopilot (if it is not already)
+};
+
+// Sets the targets and engages the autopilot through the core's command interface. Returns
+// false, doing nothing, for a vessel that is not a core vessel.
+bool commandLaunch(const sim::HostVessel& vessel, const LaunchSettings& settings);
+
+// "programmed" or "closed-loop" (case and '_' do not matter); empty for any other name.
+std::optional<int> guidanceModeNamed(std::string_view name);
+const char* guidanceModeName(int mode);
 
 }  // namespace app

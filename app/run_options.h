@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "flight_setup.h"
+
 namespace app {
 
 struct RunOptions {
@@ -27,6 +29,7 @@ struct RunOptions {
     double csvRate = 1.0;                   // telemetry samples per second of simulation time
     std::filesystem::path report;           // report folder
     bool trapFloatingPoint = false;
+    FlightSetup setup;  // targets, guidance mode, launch, payload and dispersions of the flight
 };
 
 }  // namespace app
