@@ -49,8 +49,12 @@ fs::path findTree(const std::string& option) {
     return fs::current_path();
 }
 
-// The scenario as given, from the start folder, the tree or its Scenarios/ folder, with or
-// without ".scn".
+fs::path absoluteOrEmpty(const std::string& path) {
+    return path.empty() ? fs::path() : fs::absolute(path);
+}
+
+}  // namespace
+
 fs::path findScenario(const std::string& name, const fs::path& tree) {
     std::vector<fs::path> names = {name};
     if (fs::path(name).extension() != ".scn") names.emplace_back(name + ".scn");
@@ -94,12 +98,6 @@ void addFlightSetupOptions(CLI::App& command, FlightSetup& setup) {
         "Engage the followed core vessel's autopilot at the start, as LCH does");
 }
 
-fs::path absoluteOrEmpty(const std::string& path) {
-    return path.empty() ? fs::path() : fs::absolute(path);
-}
-
-}  // namespace
-
 CommandLine parseCommandLine(int argc, char** argv) {
     CLI::App cli{"arvex-sim: the headless host of the Arvex launch vehicle modules"};
     cli.require_subcommand(1);
@@ -142,21 +140,28 @@ CommandLine parseCommandLine(int argc, char** argv) {
     run->add_flag("--trap-fpe", options.trapFloatingPoint,
                   "Stop on a floating-point exception (invalid, divide by zero, overflow)");
     addFlightSetupOptions(*run, options.setup);
+    const std::shared_ptr<BatchCommands> batch = addBatchCommands(cli);
 
     // Without this, a mistyped command reads as a missing one.
-    if (argc > 1 && argv[1][0] != '-' && std::string_view(argv[1]) != "run") {
+    if (argc > 1 && argv[1][0] != '-' && std::string_view(argv[1]) != "run" &&
+        !isBatchCommand(argv[1])) {
         throw sim::Error("\"" + std::string(argv[1]) +
-                         "\" is not a command; the command is run (see arvex-sim --help)");
+                         "\" is not a command; the commands are run, sweep, dispersions, merge "
+                         "and compare (see arvex-sim --help)");
     }
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        const bool general = cli.get_subcommands().empty();
-        std::cout << (general ? cli.help("", CLI::AppFormatMode::All) : run->help());
+        const auto given = cli.get_subcommands();
+        std::cout << (given.empty() ? cli.help("", CLI::AppFormatMode::All)
+                                    : given.front()->help());
         return {};
     } catch (const CLI::ParseError& e) {
-        throw sim::Error(std::string(e.what()) + " (see arvex-sim run --help)");
+        const auto given = cli.get_subcommands();
+        const std::string name = given.empty() ? "run" : given.front()->get_name();
+        throw sim::Error(std::string(e.what()) + " (see arvex-sim " + name + " --help)");
     }
+    if (!run->parsed()) return {std::nullopt, finishBatchCommands(*batch, findTree)};
 
     options.tree = findTree(tree);
     options.scenario = findScenario(options.scenarioName, options.tree);
@@ -168,7 +173,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
     options.state = absoluteOrEmpty(state);
     options.csv = absoluteOrEmpty(csv);
     options.report = absoluteOrEmpty(report);
-    return {options};
+    return {options, {}};
 }
 
 }  // namespace app

@@ -83,6 +83,13 @@ const sim::HostVessel* FlightRun::tracked() const {
 }
 
 int FlightRun::run() {
+    fly();
+    writeOutputs();
+    log_.line(summaryText(summarise()));
+    return verdict();
+}
+
+void FlightRun::fly() {
     log_.line(options_.scenarioName + ": " + std::to_string(simulation_.vessels().size()) +
               " vessel(s), following " + (tracked_.empty() ? "none" : tracked_));
     recorder_.record(simulation_.time(), tracked(), liftoffTime_);
@@ -102,9 +109,6 @@ int FlightRun::run() {
     }
     log_.line(format("Run ended at t = %.1f s after %lld frame(s)", simulation_.time(),
                      static_cast<long long>(frames)));
-    writeOutputs();
-    log_.line(summaryText(summarise()));
-    return verdict();
 }
 
 bool FlightRun::finished(std::int64_t frames) const {

@@ -32,6 +32,11 @@ class FlightRun : public ScriptHost {
     // an output that fails.
     int run();
 
+    // Only the flying part of run(): no outputs, no summary printed.
+    void fly();
+    // What the flight achieved so far.
+    FlightSummary summary() const { return summarise(); }
+
     // ScriptHost
     sim::Simulation& simulation() override { return simulation_; }
     void saveScenario(const std::string& file) override;

@@ -20,6 +20,14 @@ constexpr int kBadInput = 1;
 int main(int argc, char** argv) {
     try {
         const app::CommandLine commandLine = app::parseCommandLine(argc, argv);
+        const app::BatchCommandLine& batch = commandLine.batch;
+        if (batch.merge) return app::runMerge(*batch.merge);
+        if (batch.compare) return app::runCompare(*batch.compare);
+        if (batch.batch) {
+            // Workers load the modules from the tree, as the host does in its folder.
+            std::filesystem::current_path(batch.batch->settings.tree);
+            return app::runBatch(*batch.batch);
+        }
         if (!commandLine.run) return 0;
         const app::RunOptions& options = *commandLine.run;
         // The host runs in its installation folder: modules find their preferences there.

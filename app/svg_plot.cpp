@@ -124,6 +124,14 @@ void markers(std::string& out, const Plot& plot, const Range& x, const Canvas& c
 void lines(std::string& out, const Plot& plot, const Canvas& c) {
     out += "<g clip-path=\"url(#plot-area)\" fill=\"none\" stroke-width=\"1.5\">\n";
     for (const PlotSeries& s : plot.series) {
+        if (s.dots) {
+            for (const auto& [x, y] : s.points) {
+                if (!std::isfinite(x) || !std::isfinite(y)) continue;
+                out += "<circle cx=\"" + px(c.sx(x)) + "\" cy=\"" + px(c.sy(y)) +
+                       "\" r=\"2.5\" fill=\"" + s.colour + "\" stroke=\"none\"/>\n";
+            }
+            continue;
+        }
         std::string points;
         auto flush = [&] {
             if (!points.empty()) {

@@ -13,6 +13,7 @@ struct PlotSeries {
     std::string name;
     std::string colour;                             // SVG colour, e.g. "#1f77b4"
     std::vector<std::pair<double, double>> points;  // (x, y); a non-finite y breaks the line
+    bool dots = false;  // a dot at each point instead of a line through them
 };
 
 struct PlotMarker {
