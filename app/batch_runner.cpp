@@ -33,6 +33,7 @@ RunOptions runOptionsFor(const BatchCase& flight, const BatchSettings& settings)
     options.fixedStep = settings.fixedStep;
     options.runtime = settings.runtime;
     options.until = "autopilot off";
+    options.followedVesselOnly = true;
     options.csvRate = 1.0 / settings.runtime;  // the recorder's extremes are all a batch needs
     FlightSetup& setup = options.setup;
     setup.launch.targetApoapsis = flight.apoapsisKm * kKilometre;

@@ -132,6 +132,15 @@ void FlightRun::betweenFrames() {
     }
     const sim::HostVessel* vessel = tracked();
     guidanceBefore_ = vessel != nullptr ? readGuidance(*vessel) : std::nullopt;
+    if (options_.followedVesselOnly) removeOtherFreeVessels();
+}
+
+void FlightRun::removeOtherFreeVessels() {
+    for (sim::HostVessel* other : simulation_.vessels()) {
+        if (other->name == tracked_ || other->markedForDeletion || other->attachedTo() != nullptr)
+            continue;
+        simulation_.deleteVessel(*other);
+    }
 }
 
 void FlightRun::noteTargets(const GuidanceReadout& guidance) {

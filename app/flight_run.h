@@ -49,6 +49,7 @@ class FlightRun : public ScriptHost {
     bool finished(std::int64_t frames) const;
     double nextStep() const;
     void betweenFrames();
+    void removeOtherFreeVessels();
     void handle(const FlightEvent& event);
     void noteTargets(const GuidanceReadout& guidance);
     std::string cutoffReason() const;

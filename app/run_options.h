@@ -30,6 +30,9 @@ struct RunOptions {
     std::filesystem::path report;           // report folder
     bool trapFloatingPoint = false;
     FlightSetup setup;  // targets, guidance mode, launch, payload and dispersions of the flight
+    // Vessels flying free of the followed one (separated boosters, fairing halves) are removed
+    // as soon as they appear: a batch wants the launcher's flight only, at its cost alone.
+    bool followedVesselOnly = false;
 };
 
 }  // namespace app

@@ -59,6 +59,19 @@ ProgramResult Scratch::run(const std::vector<std::string>& args) const {
     return result;
 }
 
+ProgramResult Scratch::shell(const std::string& commandLine) const {
+    const std::string command = "cd " + shellQuoted(path_.string()) +
+                                " && export ARVEX_TREE=" + shellQuoted(environment("ARVEX_TREE")) +
+                                " ARVEX_SIM=" + shellQuoted(ARVEX_SIM_PROGRAM) + " && (" +
+                                commandLine + ") > program.out 2> program.err";
+    const int status = std::system(command.c_str());
+    ProgramResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = read("program.out");
+    result.err = read("program.err");
+    return result;
+}
+
 fs::path demoScript() {
     return support::SourceTree() / "scripts" / "arvex-launch.script";
 }

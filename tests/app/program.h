@@ -31,6 +31,9 @@ class Scratch {
 
     // `arvex-sim <args>` started in this folder with the test's runtime tree.
     ProgramResult run(const std::vector<std::string>& args) const;
+    // A shell command line started in this folder, with the program in $ARVEX_SIM and the
+    // test's runtime tree in $ARVEX_TREE.
+    ProgramResult shell(const std::string& commandLine) const;
 
   private:
     support::TemporaryFolder folder_;
