@@ -1,8 +1,13 @@
 // The autopilot flown to every target the pilot may reasonably set: apoapsis 200, 250 and
 // 400 km, heading 45, 90 and 135 degrees, on the four-booster and the two-booster vehicle. Each
-// flight ends on a lasting orbit, except where the guidance as specified cannot reach one.
+// flight ends on a lasting orbit, except where the programmed guidance cannot reach one. The
+// closed-loop guidance flies a part of the whole table (boosters, targets up to 600 km,
+// headings, payloads up to 20 t) through `arvex-sim sweep` and ends each flight on the target
+// orbit.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <sstream>
 #include <tuple>
 
 #include "program.h"
@@ -78,6 +83,46 @@ INSTANTIATE_TEST_SUITE_P(Targets, Sweep,
                                           testing::Values(200, 250, 400),
                                           testing::Values(45, 90, 135)),
                          caseName);
+
+// Fields of a summary.csv row; the quoted scenario and texts hold no commas.
+std::vector<std::string> fieldsOf(const std::string& row) {
+    std::vector<std::string> fields;
+    std::stringstream in(row);
+    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+    return fields;
+}
+
+// Corners and middle of the table: each vehicle at the lowest and the highest target, every
+// heading and payload met at least once, at the step the measurements of the guidance use.
+TEST(ClosedLoopSweep, EveryFlightEndsWithinTwoKilometresAndATenthOfADegree) {
+    Scratch scratch;
+    scratch.write("cases.csv",
+                  "scenario,apoapsis,heading,payload\n"
+                  "Arvex launch,200,90,0\n"
+                  "Arvex launch,600,45,20000\n"
+                  "Arvex launch,400,135,5000\n"
+                  "Arvex two-booster launch,200,135,20000\n"
+                  "Arvex two-booster launch,600,90,5000\n"
+                  "Arvex two-booster launch,250,45,0\n");
+    const ProgramResult result =
+        scratch.run({"sweep", "--cases=cases.csv", "--guidance=closed-loop", "--fixedstep=0.02",
+                     "--out=table"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> rows =
+        linesWith(scratch.read("table/summary.csv"), "closed-loop");
+    ASSERT_EQ(rows.size(), 6u);
+    for (const std::string& row : rows) {
+        const std::vector<std::string> f = fieldsOf(row);
+        ASSERT_GE(f.size(), 23u) << row;
+        const double target = std::atof(f[2].c_str());
+        const double apoapsis = std::atof(f[13].c_str()), periapsis = std::atof(f[14].c_str());
+        const double inclination = std::atof(f[15].c_str()), estimate = std::atof(f[16].c_str());
+        EXPECT_NEAR(apoapsis, target, 2.0) << row;
+        EXPECT_NEAR(periapsis, target, 2.0) << row;
+        EXPECT_NEAR(inclination, estimate, 0.1) << row;
+        EXPECT_EQ(f[22], "yes") << row;  // passed
+    }
+}
 
 }  // namespace
 }  // namespace apptest
