@@ -1,5 +1,6 @@
 #include "batch_command_line.h"
 
+#include <cstdio>
 #include <sstream>
 #include <thread>
 
@@ -212,10 +213,11 @@ BatchCommandLine finishBatchCommands(const BatchCommands& c,
         options.cases = dispersionCases(
             nominal, modesOf(o.guidance, {kGuidanceProgrammed, kGuidanceClosedLoop}),
             readDispersions(file), c.seed, c.runs);
-        options.notes.emplace_back("case", nominal.scenario + ", " +
-                                               std::to_string(nominal.apoapsisKm) + " km, " +
-                                               std::to_string(nominal.heading) + " deg, " +
-                                               std::to_string(*nominal.payloadKg) + " kg payload");
+        char nominalText[200];
+        std::snprintf(nominalText, sizeof nominalText, "%s, %g km, %g deg, %g kg payload",
+                      nominal.scenario.c_str(), nominal.apoapsisKm, nominal.heading,
+                      *nominal.payloadKg);
+        options.notes.emplace_back("case", nominalText);
         options.notes.emplace_back("runs", std::to_string(c.runs));
         options.notes.emplace_back("seed", std::to_string(c.seed));
         options.notes.emplace_back("dispersion file", file.string());
