@@ -11,12 +11,12 @@
 #include "console_log.h"
 #include "flight_run.h"
 #include "runtime/error.h"
+#include "units.h"
 
 namespace app {
 
 namespace {
 
-constexpr double kKilometre = 1000.0;       // [m]
 constexpr double kProgressInterval = 0.25;  // [s] of wall time between progress lines
 
 using Clock = std::chrono::steady_clock;
@@ -36,7 +36,7 @@ RunOptions runOptionsFor(const BatchCase& flight, const BatchSettings& settings)
     options.followedVesselOnly = true;
     options.csvRate = 1.0 / settings.runtime;  // the recorder's extremes are all a batch needs
     FlightSetup& setup = options.setup;
-    setup.launch.targetApoapsis = flight.apoapsisKm * kKilometre;
+    setup.launch.targetApoapsis = flight.apoapsisKm * kMetresPerKilometre;
     setup.launch.targetHeading = flight.heading;
     setup.launch.guidanceMode = flight.guidanceMode;
     setup.launch.engage = true;
@@ -144,15 +144,15 @@ CaseResult flyCase(const BatchCase& flight, const BatchSettings& settings) {
         std::fclose(quiet);
         CaseResult r;
         r.flight = flight;
-        r.apoapsisKm = s.final.apoapsisAltitude / kKilometre;
-        r.periapsisKm = s.final.periapsisAltitude / kKilometre;
+        r.apoapsisKm = s.final.apoapsisAltitude * kKilometresPerMetre;
+        r.periapsisKm = s.final.periapsisAltitude * kKilometresPerMetre;
         r.inclination = s.final.inclination;
         r.targetInclination = s.targetInclination.value_or(NAN);
         r.cutoff = s.cutoff.empty() ? unfinishedFlight(s) : s.cutoff;
         r.propellantKg = s.final.propellant;
         r.propellantShare =
             s.propellantCapacity > 0.0 ? 100.0 * s.final.propellant / s.propellantCapacity : 0.0;
-        r.maxQ = s.maxDynamicPressure.value / kKilometre;
+        r.maxQ = s.maxDynamicPressure.value / kPascalsPerKilopascal;
         r.maxAcceleration = s.maxAcceleration.value;
         return r;
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 #include "launcher.h"
 #include "runtime/error.h"
 #include "script_verbs.h"
+#include "units.h"
 
 namespace fs = std::filesystem;
 
@@ -72,7 +73,8 @@ fs::path findScenario(const std::string& name, const fs::path& tree) {
 void addFlightSetupOptions(CLI::App& command, FlightSetup& setup) {
     command
         .add_option_function<double>(
-            "--apoapsis", [&setup](double km) { setup.launch.targetApoapsis = km * 1000.0; },
+            "--apoapsis",
+            [&setup](double km) { setup.launch.targetApoapsis = km * kMetresPerKilometre; },
             "Target apoapsis of the followed core vessel [km]")
         ->check(CLI::PositiveNumber);
     command.add_option_function<double>(

@@ -13,6 +13,7 @@
 #include "files/text.h"
 #include "runtime/error.h"
 #include "svg_plot.h"
+#include "units.h"
 
 namespace app {
 
@@ -100,15 +101,16 @@ struct Figure {
 };
 
 const Figure kFigures[] = {
-    {"Altitude", "altitude.svg", "altitude [m]", 0.001, "altitude [km]"},
+    {"Altitude", "altitude.svg", "altitude [m]", kKilometresPerMetre, "altitude [km]"},
     {"Speed", "speed.svg", "speed [m/s]", 1.0, "speed [m/s]"},
-    {"Apoapsis", "apoapsis.svg", "apoapsis altitude [m]", 0.001, "apoapsis [km]"},
-    {"Periapsis", "periapsis.svg", "periapsis altitude [m]", 0.001, "periapsis [km]"},
+    {"Apoapsis", "apoapsis.svg", "apoapsis altitude [m]", kKilometresPerMetre, "apoapsis [km]"},
+    {"Periapsis", "periapsis.svg", "periapsis altitude [m]", kKilometresPerMetre, "periapsis [km]"},
     {"Pitch", "pitch.svg", "pitch [deg]", 1.0, "pitch [deg]"},
     {"Throttle", "throttle.svg", "throttle [0-1]", 1.0, "main throttle"},
     {"Acceleration", "acceleration.svg", "acceleration [m/s^2]", 1.0, "acceleration [m/s^2]"},
-    {"Dynamic pressure", "dynamic-pressure.svg", "dynamic pressure [Pa]", 0.001, "q [kPa]"},
-    {"Mass", "mass.svg", "mass [kg]", 0.001, "mass [t]"},
+    {"Dynamic pressure", "dynamic-pressure.svg", "dynamic pressure [Pa]",
+     1.0 / kPascalsPerKilopascal, "q [kPa]"},
+    {"Mass", "mass.svg", "mass [kg]", 1.0, "mass [kg]"},
 };
 
 PlotSeries seriesOf(const Telemetry& t, const Figure& f, const char* colour) {
@@ -132,16 +134,16 @@ struct Figure2 {
 int runCompare(const CompareOptions& options) {
     const Telemetry a = readTelemetry(options.a), b = readTelemetry(options.b);
     const std::vector<Figure2> rows = {
-        {"end: apoapsis", a.last("apoapsis altitude [m]") / 1000,
-         b.last("apoapsis altitude [m]") / 1000, "km"},
-        {"end: periapsis", a.last("periapsis altitude [m]") / 1000,
-         b.last("periapsis altitude [m]") / 1000, "km"},
+        {"end: apoapsis", a.last("apoapsis altitude [m]") * kKilometresPerMetre,
+         b.last("apoapsis altitude [m]") * kKilometresPerMetre, "km"},
+        {"end: periapsis", a.last("periapsis altitude [m]") * kKilometresPerMetre,
+         b.last("periapsis altitude [m]") * kKilometresPerMetre, "km"},
         {"end: inclination", a.last("inclination [deg]"), b.last("inclination [deg]"), "deg"},
         {"end: propellant", a.last("propellant [kg]"), b.last("propellant [kg]"), "kg"},
         {"end: mass", a.last("mass [kg]"), b.last("mass [kg]"), "kg"},
         {"end: mission time", a.last(kMissionTime), b.last(kMissionTime), "s"},
-        {"max dynamic pressure", a.largest("dynamic pressure [Pa]") / 1000,
-         b.largest("dynamic pressure [Pa]") / 1000, "kPa"},
+        {"max dynamic pressure", a.largest("dynamic pressure [Pa]") / kPascalsPerKilopascal,
+         b.largest("dynamic pressure [Pa]") / kPascalsPerKilopascal, "kPa"},
         {"max acceleration", a.largest("acceleration [m/s^2]"), b.largest("acceleration [m/s^2]"),
          "m/s^2"},
     };

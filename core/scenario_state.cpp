@@ -128,7 +128,7 @@ void Arvex::clbkSaveState(FILEHANDLE scn) {
     if (fc.guidanceMode != kGuidanceProgrammed) {
         oapiWriteScenario_string(
             scn, kGuidanceModeKey,
-            FormatValues("%i %.17g", fc.guidanceMode, fc.targetInclination).c_str());
+            FormattedText("%i %.17g", fc.guidanceMode, fc.targetInclination).c_str());
     }
     oapiWriteScenario_string(
         scn, kVehicleStateKey,

@@ -338,7 +338,7 @@ TEST_F(FlightComputerTest, ClosedLoopGivesEachThrusterTheSumOfItsGroupsCommands)
         vessel->altitude = 200000.0;
         vessel->apoapsis = 250000.0;
         vessel->orbital = LevelAtTarget(300.0);
-        vessel->pitch = -20.0 * kRadPerDeg;  // far below any setpoint: pitch up at the limit
+        vessel->pitch = -20.0 * RAD;  // far below any setpoint: pitch up at the limit
         vessel->bank = -0.3;                 // bank left at 0.5 * 0.3 + 2.5 * 0.3 / 0.1
         fc.step(300.0, 0.1);
         const double up = -fc.pitchLoop.output, left = -fc.bankLoop.output;
