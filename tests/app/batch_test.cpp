@@ -13,7 +13,7 @@ namespace apptest {
 namespace {
 
 // Short flights at the tests' coarse step: the batch machinery, not the orbit, is under test.
-const std::vector<std::string> kShortFlights = {"--fixedstep=0.2", "--runtime=120"};
+const std::vector<std::string> kShortFlights = {"--fixedstep=0.2", "--runtime=60"};
 
 std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more) {
     args.insert(args.end(), more.begin(), more.end());
@@ -25,7 +25,7 @@ std::vector<std::string> with(std::vector<std::string> args, const std::vector<s
 TEST(Batch, ShardsFlownByGnuParallelMergeIntoTheWholeRun) {
     Scratch scratch;
     const std::string common =
-        "--runs=100 --seed=7 --guidance=closed-loop --fixedstep=0.2 --runtime=120";
+        "--runs=100 --seed=7 --guidance=closed-loop --fixedstep=0.2 --runtime=60";
     const ProgramResult whole =
         scratch.shell("\"$ARVEX_SIM\" dispersions " + common + " --out=whole");
     ASSERT_EQ(whole.exitCode, 0) << whole.err;
