@@ -130,6 +130,9 @@ std::shared_ptr<BatchCommands> addBatchCommands(CLI::App& cli) {
     c->compare->add_option("B", c->compareB, "Report folder or telemetry CSV of the second run")
         ->required();
     c->compare->add_option("--out", c->compareOut, "Folder for the comparison report")->required();
+    for (CLI::App* command : {c->sweep, c->dispersions, c->merge, c->compare})
+        command->footer("\nSee docs/batch.md: the outputs, the dispersion file, shards with GNU "
+                        "parallel and Slurm.");
     return c;
 }
 
