@@ -46,24 +46,17 @@ nlohmann::json Scratch::readJson(const std::string& name) const {
 }
 
 ProgramResult Scratch::run(const std::vector<std::string>& args) const {
-    std::string command = "cd " + shellQuoted(path().string()) +
-                          " && ARVEX_TREE=" + shellQuoted(support::BuiltTree().string()) + " " +
-                          shellQuoted(ARVEX_SIM_PROGRAM);
-    for (const std::string& arg : args) command += " " + shellQuoted(arg);
-    command += " > program.out 2> program.err";
-    const int status = std::system(command.c_str());
-    ProgramResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = read("program.out");
-    result.err = read("program.err");
-    return result;
+    std::string commandLine = "\"$ARVEX_SIM\"";
+    for (const std::string& arg : args) commandLine += " " + shellQuoted(arg);
+    return shell(commandLine);
 }
 
 ProgramResult Scratch::shell(const std::string& commandLine) const {
-    const std::string command = "cd " + shellQuoted(path_.string()) +
-                                " && export ARVEX_TREE=" + shellQuoted(environment("ARVEX_TREE")) +
-                                " ARVEX_SIM=" + shellQuoted(ARVEX_SIM_PROGRAM) + " && (" +
-                                commandLine + ") > program.out 2> program.err";
+    const std::string command =
+        "cd " + shellQuoted(path().string()) +
+        " && export ARVEX_TREE=" + shellQuoted(support::BuiltTree().string()) +
+        " ARVEX_SIM=" + shellQuoted(ARVEX_SIM_PROGRAM) + " && (" + commandLine +
+        ") > program.out 2> program.err";
     const int status = std::system(command.c_str());
     ProgramResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
