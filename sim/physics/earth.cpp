@@ -10,9 +10,12 @@ namespace {
 // Planet frame with the pole tilted by the obliquity about the equinox direction (+x): the
 // planet's +y (north pole) becomes (0, cos e, -sin e) in global axes, the pole of the equator in
 // left-handed ecliptic coordinates.
-MATRIX3 Tilt() {
-    const double c = std::cos(kObliquity), s = std::sin(kObliquity);
-    return _M(1, 0, 0, 0, c, s, 0, -s, c);
+const MATRIX3& Tilt() {
+    static const MATRIX3 tilt = [] {
+        const double c = std::cos(kObliquity), s = std::sin(kObliquity);
+        return _M(1, 0, 0, 0, c, s, 0, -s, c);
+    }();
+    return tilt;
 }
 
 }  // namespace

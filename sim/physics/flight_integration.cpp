@@ -63,19 +63,24 @@ void PlaceChildren(World& world, HostVessel& parent, std::vector<const HostVesse
 
 void IntegrateFlight(World& world, double t0, double dt) {
     const double mjd0 = physics::DateAfter(world.startMjd, t0);
-    std::vector<HostVessel*> roots;
+    std::vector<HostVessel*>& roots = world.frameRoots;
+    roots.clear();
     for (const auto& v : world.vessels) {
         if (&physics::RootOf(*v) == v.get()) roots.push_back(v.get());
     }
     for (HostVessel* v : roots) {
-        const physics::SurfaceRecord air = physics::OwnSurfaceRecord(*v);
+        // A copy: the module's airfoil functions may change the vessel's state while its forces
+        // are gathered.
+        const physics::SurfaceRecord air =
+            physics::OwnSurfaceRecord(*v, physics::kSurfacePlace | physics::kSurfaceMotion);
         const physics::MotionInputs in = physics::GatherForces(*v, air, dt);
         const physics::RigidBody before = v->body;
         BeginStep(*v);
         physics::AdvanceMotion(v->body, in, v->touchdownPoints, mjd0, dt);
         KeepStateWithinBounds(world, *v, before);
     }
-    std::vector<const HostVessel*> placed;
+    std::vector<const HostVessel*>& placed = world.framePlaced;
+    placed.clear();
     for (HostVessel* v : roots) PlaceChildren(world, *v, placed);
     // AddForce acts for one step; so do the forces of children, which ride on their parents.
     for (const auto& v : world.vessels) v->extraForces.clear();
@@ -87,8 +92,10 @@ void FinaliseFlight(World& world) {
         body.in_step = false;
         // Attached children report contact only when landed; the host checks close to the ground.
         const bool attached = v->attachedTo() != nullptr;
-        const bool low = physics::OwnSurfaceRecord(*v).altitude < 2.0 * v->size;
-        v->groundContact = body.landed || (!attached && low && body.in_contact);
+        const auto low = [&] {
+            return physics::OwnSurfaceRecord(*v, physics::kSurfacePlace).altitude < 2.0 * v->size;
+        };
+        v->groundContact = body.landed || (!attached && body.in_contact && low());
     }
 }
 

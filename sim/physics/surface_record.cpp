@@ -17,17 +17,6 @@ double Heading(const MATRIX3& to_horizon) {
     return CompassHeading(f);
 }
 
-SurfaceRecord PositionRecord(const RigidBody& body, double mjd) {
-    SurfaceRecord rec;
-    rec.R_planet = earth::PlanetRotation(mjd);
-    rec.position = earth::ToEquatorial(tmul(rec.R_planet, body.r_N));
-    rec.altitude = rec.position.radius - earth::kRadius;
-    rec.L2H = earth::HorizonMatrix(rec.position);
-    rec.in_atmosphere = InsideAtmosphere(rec.altitude);
-    rec.air = SampleAtmosphere(rec.altitude);
-    return rec;
-}
-
 }  // namespace
 
 double CompassHeading(const VECTOR3& dir_H) {
@@ -42,34 +31,57 @@ MATRIX3 VesselToHorizon(const SurfaceRecord& record, const MATRIX3& R) {
     return mul(record.L2H, mul(Transpose(record.R_planet), R));
 }
 
-SurfaceRecord FreeFlightRecord(const RigidBody& body, double mjd) {
-    SurfaceRecord rec = PositionRecord(body, mjd);
-    const VECTOR3 up_B = unit(tmul(body.R, body.r_N));
-    rec.pitch = std::asin(std::fmax(-1.0, std::fmin(1.0, up_B.z)));
-    rec.bank = std::fabs(up_B.x) <= kLevelTolerance && std::fabs(up_B.y) <= kLevelTolerance
-                   ? 0.0
-                   : std::atan2(up_B.x, up_B.y);
-    rec.heading = Heading(VesselToHorizon(rec, body.R));
+void AddPlace(SurfaceRecord& rec, const VECTOR3& r_N, const MATRIX3& R_planet) {
+    rec.R_planet = R_planet;
+    rec.position = earth::ToEquatorial(tmul(rec.R_planet, r_N));
+    rec.altitude = rec.position.radius - earth::kRadius;
+    rec.in_atmosphere = InsideAtmosphere(rec.altitude);
+    rec.air = SampleAtmosphere(rec.altitude);
+}
 
-    rec.groundspeed_N = body.v_N - mul(rec.R_planet, earth::SurfaceVelocity(rec.position));
+void AddFreeMotion(SurfaceRecord& rec, const Kinematics& k) {
+    rec.groundspeed_N = k.v_N - mul(rec.R_planet, earth::SurfaceVelocity(rec.position));
     rec.airspeed_N = rec.groundspeed_N;
-    rec.airspeed_B = tmul(body.R, rec.airspeed_N);
+    rec.airspeed_B = tmul(k.R, rec.airspeed_N);
     rec.groundspeed = length(rec.groundspeed_N);
     rec.airspeed = rec.groundspeed;
-    rec.aoa = std::atan2(-rec.airspeed_B.y, rec.airspeed_B.z);
-    rec.slip = std::atan2(-rec.airspeed_B.x, rec.airspeed_B.z);
     if (rec.in_atmosphere) {
         rec.dynamic_pressure = 0.5 * rec.air.density * rec.airspeed * rec.airspeed;
         rec.mach = rec.airspeed / rec.air.speed_of_sound;
     }
+}
+
+void AddFreeAttitude(SurfaceRecord& rec, const Kinematics& k) {
+    rec.L2H = earth::HorizonMatrix(rec.position);
+    const VECTOR3 up_B = unit(tmul(k.R, k.r_N));
+    rec.pitch = std::asin(std::fmax(-1.0, std::fmin(1.0, up_B.z)));
+    rec.bank = std::fabs(up_B.x) <= kLevelTolerance && std::fabs(up_B.y) <= kLevelTolerance
+                   ? 0.0
+                   : std::atan2(up_B.x, up_B.y);
+    rec.heading = Heading(VesselToHorizon(rec, k.R));
+    rec.aoa = std::atan2(-rec.airspeed_B.y, rec.airspeed_B.z);
+    rec.slip = std::atan2(-rec.airspeed_B.x, rec.airspeed_B.z);
+}
+
+void AddLandedAttitude(SurfaceRecord& rec, double heading, const VECTOR3& up_B) {
+    rec.L2H = earth::HorizonMatrix(rec.position);
+    rec.pitch = std::atan2(up_B.z, up_B.y);
+    rec.bank = std::atan2(up_B.x, up_B.y);
+    rec.heading = heading;
+}
+
+SurfaceRecord FreeFlightRecord(const RigidBody& body, double mjd) {
+    SurfaceRecord rec;
+    AddPlace(rec, body.r_N, earth::PlanetRotation(mjd));
+    AddFreeMotion(rec, body);
+    AddFreeAttitude(rec, body);
     return rec;
 }
 
 SurfaceRecord LandedRecord(const RigidBody& body, double mjd, const VECTOR3& up_B) {
-    SurfaceRecord rec = PositionRecord(body, mjd);
-    rec.pitch = std::atan2(up_B.z, up_B.y);
-    rec.bank = std::atan2(up_B.x, up_B.y);
-    rec.heading = body.surface.heading;
+    SurfaceRecord rec;
+    AddPlace(rec, body.r_N, earth::PlanetRotation(mjd));
+    AddLandedAttitude(rec, body.surface.heading, up_B);
     return rec;
 }
 

@@ -30,11 +30,30 @@ struct SurfaceRecord {
     double mach = 0.0;
 };
 
-// Record of a free-flying vessel at the date mjd (the wind is calm).
+// The parts of a record, each worked out on its own: the physics of a step wants the place and
+// the motion only, and most vessels never ask for their attitude.
+enum SurfacePart : unsigned {
+    kSurfacePlace = 1,     // R_planet, position, altitude, the air there
+    kSurfaceMotion = 2,    // ground and air velocity, dynamic pressure, Mach (after the place)
+    kSurfaceAttitude = 4,  // L2H, pitch, bank, heading, aoa and slip (after place and motion)
+    kWholeSurfaceRecord = kSurfacePlace | kSurfaceMotion | kSurfaceAttitude,
+};
+
+// The place of a vessel at r_N on the planet turned by R_planet.
+void AddPlace(SurfaceRecord& rec, const VECTOR3& r_N, const MATRIX3& R_planet);
+// The motion of a free-flying vessel in the state k (the wind is calm). A landed vessel's
+// motion is frozen: all zero.
+void AddFreeMotion(SurfaceRecord& rec, const Kinematics& k);
+// The attitude of a free-flying vessel in the state k.
+void AddFreeAttitude(SurfaceRecord& rec, const Kinematics& k);
+// The attitude of a landed vessel: pitch and bank from the touchdown plane's upward normal up_B
+// (vessel axes), the stored heading.
+void AddLandedAttitude(SurfaceRecord& rec, double heading, const VECTOR3& up_B);
+
+// The whole record of a free-flying vessel at the date mjd.
 SurfaceRecord FreeFlightRecord(const RigidBody& body, double mjd);
 
-// Record of a landed vessel: frozen on the surface, with pitch and bank from the touchdown
-// plane's upward normal up_B (vessel axes) and the stored heading.
+// The whole record of a landed vessel, with the touchdown plane's upward normal up_B.
 SurfaceRecord LandedRecord(const RigidBody& body, double mjd, const VECTOR3& up_B);
 
 // Heading [rad] of a direction given in horizon axes (east, up, north): 0..2pi, 0 = north,

@@ -1,31 +1,21 @@
 #include "physics/vessel_flight_state.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "physics/ground_contact.h"
 #include "runtime/simulation.h"
 
 namespace sim::physics {
-namespace {
-
-// The rigid body with a landed vessel carried along to the current date (the date can change
-// after placement, when a scenario sets it after creating its vessels).
-RigidBody CurrentBody(const HostVessel& vessel) {
-    RigidBody body = vessel.body;
-    if (body.landed && !body.in_step) FollowSurface(body, CurrentMjd());
-    return body;
-}
-
-}  // namespace
 
 const HostVessel& RootOf(const HostVessel& vessel) {
-    std::vector<const HostVessel*> chain{&vessel};
-    while (const AttachmentRecord* point = chain.back()->attachedTo()) {
-        if (std::find(chain.begin(), chain.end(), point->owner) != chain.end()) break;
-        chain.push_back(point->owner);
+    const HostVessel* top = &vessel;
+    while (const AttachmentRecord* point = top->attachedTo()) {
+        const HostVessel* next = point->owner;
+        // Already on the chain from the vessel up to `top`?
+        for (const HostVessel* link = &vessel;; link = link->attachedTo()->owner) {
+            if (link == next) return *top;
+            if (link == top) break;
+        }
+        top = next;
     }
-    return *chain.back();
+    return *top;
 }
 
 double CurrentMjd() {
@@ -34,19 +24,30 @@ double CurrentMjd() {
 }
 
 Kinematics GlobalState(const HostVessel& vessel) {
-    if (vessel.body.in_step) return vessel.body.step_start;
-    return CurrentBody(vessel);
+    const RigidBody& body = vessel.body;
+    if (body.in_step) return body.step_start;
+    Kinematics k = body;
+    if (body.landed) {
+        // Carried along with the surface; the body rates are its own.
+        const Kinematics& carried =
+            vessel.derived.landedState(body, vessel.touchdownPoints, CurrentMjd());
+        k.r_N = carried.r_N;
+        k.v_N = carried.v_N;
+        k.R = carried.R;
+    }
+    return k;
 }
 
-SurfaceRecord OwnSurfaceRecord(const HostVessel& vessel) {
-    const RigidBody body = CurrentBody(vessel);
-    if (body.landed)
-        return LandedRecord(body, CurrentMjd(), TouchdownGeometry(vessel.touchdownPoints).up_B);
-    return FreeFlightRecord(body, CurrentMjd());
+const SurfaceRecord& OwnSurfaceRecord(const HostVessel& vessel, unsigned wanted) {
+    return vessel.derived.surface(vessel.body, vessel.touchdownPoints, CurrentMjd(), wanted);
 }
 
-SurfaceRecord ReportedSurfaceRecord(const HostVessel& vessel) {
-    return OwnSurfaceRecord(RootOf(vessel));
+const SurfaceRecord& ReportedSurfaceRecord(const HostVessel& vessel, unsigned wanted) {
+    return OwnSurfaceRecord(RootOf(vessel), wanted);
+}
+
+const OrbitShape& OwnOrbit(const HostVessel& vessel) {
+    return vessel.derived.orbit(vessel.body.r_N, vessel.body.v_N, vessel.mass());
 }
 
 }  // namespace sim::physics

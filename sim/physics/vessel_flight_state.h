@@ -3,6 +3,7 @@
 // record already describes its end; an attached child reports its parent's surface record.
 #pragma once
 
+#include "physics/orbit.h"
 #include "physics/rigid_body.h"
 #include "physics/surface_record.h"
 #include "vessel/host_vessel.h"
@@ -19,10 +20,16 @@ const HostVessel& RootOf(const HostVessel& vessel);
 // Position, velocity, attitude and body rates the global getters report.
 Kinematics GlobalState(const HostVessel& vessel);
 
-// The vessel's own surface record (attitude and motion relative to the surface and air).
-SurfaceRecord OwnSurfaceRecord(const HostVessel& vessel);
+// The vessel's own surface record (attitude and motion relative to the surface and air), holding
+// at least the parts `wanted` (SurfacePart). Valid until the vessel's state or the date changes.
+const SurfaceRecord& OwnSurfaceRecord(const HostVessel& vessel,
+                                      unsigned wanted = kWholeSurfaceRecord);
 
 // The surface record the read-outs report: the root parent's for an attached child.
-SurfaceRecord ReportedSurfaceRecord(const HostVessel& vessel);
+const SurfaceRecord& ReportedSurfaceRecord(const HostVessel& vessel,
+                                           unsigned wanted = kWholeSurfaceRecord);
+
+// The osculating orbit from the state at the end of the step, like the surface record.
+const OrbitShape& OwnOrbit(const HostVessel& vessel);
 
 }  // namespace sim::physics

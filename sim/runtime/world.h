@@ -79,6 +79,10 @@ class World {
     std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services;
     VesselLoad* activeLoad = nullptr;  // the vessel whose scenario block is being read
 
+    // The flight integration's lists of a frame, kept so that a frame allocates nothing.
+    std::vector<HostVessel*> frameRoots;
+    std::vector<const HostVessel*> framePlaced;
+
     OBJHANDLE newHandle();
     HostVessel* find(OBJHANDLE handle) const;
     void warn(const std::string& message);

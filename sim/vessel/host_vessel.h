@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "physics/derived_state.h"
 #include "physics/rigid_body.h"
 #include "vessel/vessel_records.h"
 #include "vessel_api.h"
@@ -68,6 +69,9 @@ class HostVessel {
     // --- kinematic state ----------------------------------------------------------------------
     physics::RigidBody body;
     bool groundContact = false;  // refreshed at the end of each frame
+    // Surface record, orbit and landed position, worked out from the state when first asked for
+    // (physics/vessel_flight_state.h); read-outs of an unchanged state answer from it.
+    mutable physics::DerivedState derived;
 
     HostVessel();
 

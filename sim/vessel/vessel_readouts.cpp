@@ -17,10 +17,13 @@ namespace {
 
 using sim::physics::GlobalState;
 using sim::physics::Kinematics;
+using sim::physics::kSurfaceAttitude;
+using sim::physics::kSurfaceMotion;
+using sim::physics::kSurfacePlace;
 using sim::physics::SurfaceRecord;
 
-SurfaceRecord Reported(const sim::HostVessel* v) {
-    return sim::physics::ReportedSurfaceRecord(*v);
+const SurfaceRecord& Reported(const sim::HostVessel* v, unsigned wanted) {
+    return sim::physics::ReportedSurfaceRecord(*v, wanted);
 }
 
 void SetKinematicState(sim::HostVessel& vessel, const VESSELSTATUS& status) {
@@ -43,13 +46,6 @@ void SetKinematicState(sim::HostVessel& vessel, const VESSELSTATUS& status) {
     body.v_N = status.rvel;
     body.R = sim::physics::FromEulerAngles(status.arot);
     body.omega_B = status.vrot;
-}
-
-sim::physics::OrbitShape Orbit(const sim::HostVessel& v) {
-    // From the state at the end of the step, like the surface record.
-    const double mu = GGRAV * (sim::physics::earth::kMass + v.mass());
-    return sim::physics::OsculatingOrbit(v.body.r_N, v.body.v_N, mu,
-                                         sim::physics::earth::NorthPole());
 }
 
 // A velocity given in global axes, expressed in one of the host's frames; false for an unknown
@@ -157,43 +153,43 @@ void VESSEL::DefSetState(const VESSELSTATUS* status) const {
 // --- surface-relative read-outs ------------------------------------------------------------------
 
 double VESSEL::GetAltitude() const {
-    return Reported(vessel).altitude;
+    return Reported(vessel, kSurfacePlace).altitude;
 }
 double VESSEL::GetPitch() const {
-    return Reported(vessel).pitch;
+    return Reported(vessel, kSurfaceAttitude).pitch;
 }
 double VESSEL::GetBank() const {
-    return Reported(vessel).bank;
+    return Reported(vessel, kSurfaceAttitude).bank;
 }
 double VESSEL::GetYaw() const {
-    return Reported(vessel).heading;
+    return Reported(vessel, kSurfaceAttitude).heading;
 }
 double VESSEL::GetSlipAngle() const {
-    return Reported(vessel).slip;
+    return Reported(vessel, kSurfaceAttitude).slip;
 }
 double VESSEL::GetAOA() const {
-    return Reported(vessel).aoa;
+    return Reported(vessel, kSurfaceAttitude).aoa;
 }
 double VESSEL::GetAirspeed() const {
-    return Reported(vessel).airspeed;
+    return Reported(vessel, kSurfaceMotion).airspeed;
 }
 double VESSEL::GetGroundspeed() const {
-    return Reported(vessel).groundspeed;
+    return Reported(vessel, kSurfaceMotion).groundspeed;
 }
 double VESSEL::GetDynPressure() const {
-    return Reported(vessel).dynamic_pressure;
+    return Reported(vessel, kSurfaceMotion).dynamic_pressure;
 }
 double VESSEL::GetMachNumber() const {
-    return Reported(vessel).mach;
+    return Reported(vessel, kSurfaceMotion).mach;
 }
 double VESSEL::GetAtmPressure() const {
-    return Reported(vessel).air.pressure;
+    return Reported(vessel, kSurfacePlace).air.pressure;
 }
 double VESSEL::GetAtmDensity() const {
-    return Reported(vessel).air.density;
+    return Reported(vessel, kSurfacePlace).air.density;
 }
 double VESSEL::GetAtmTemperature() const {
-    return Reported(vessel).air.temperature;
+    return Reported(vessel, kSurfacePlace).air.temperature;
 }
 
 bool VESSEL::GetHorizonAirspeedVector(VECTOR3& v) const {
@@ -201,17 +197,17 @@ bool VESSEL::GetHorizonAirspeedVector(VECTOR3& v) const {
 }
 
 bool VESSEL::GetAirspeedVector(int frame, VECTOR3& v) const {
-    const SurfaceRecord rec = Reported(vessel);
+    const SurfaceRecord& rec = Reported(vessel, sim::physics::kWholeSurfaceRecord);
     return InFrame(frame, rec.airspeed_N, rec, GlobalState(sim::physics::RootOf(*vessel)).R, v);
 }
 
 bool VESSEL::GetGroundspeedVector(int frame, VECTOR3& v) const {
-    const SurfaceRecord rec = Reported(vessel);
+    const SurfaceRecord& rec = Reported(vessel, sim::physics::kWholeSurfaceRecord);
     return InFrame(frame, rec.groundspeed_N, rec, GlobalState(sim::physics::RootOf(*vessel)).R, v);
 }
 
 OBJHANDLE VESSEL::GetEquPos(double& longitude, double& latitude, double& radius) const {
-    const SurfaceRecord rec = Reported(vessel);
+    const SurfaceRecord& rec = Reported(vessel, kSurfacePlace);
     longitude = rec.position.longitude;
     latitude = rec.position.latitude;
     radius = rec.position.radius;
@@ -230,24 +226,24 @@ OBJHANDLE VESSEL::GetSurfaceRef() const {
 
 // The vessel's own horizon, not its parent's.
 void VESSEL::HorizonRot(const VECTOR3& loc, VECTOR3& hor) const {
-    const SurfaceRecord rec = sim::physics::OwnSurfaceRecord(*vessel);
+    const SurfaceRecord& rec = sim::physics::OwnSurfaceRecord(*vessel, kSurfaceAttitude);
     hor = mul(sim::physics::VesselToHorizon(rec, vessel->body.R), loc);
 }
 
 void VESSEL::HorizonInvRot(const VECTOR3& hor, VECTOR3& loc) const {
-    const SurfaceRecord rec = sim::physics::OwnSurfaceRecord(*vessel);
+    const SurfaceRecord& rec = sim::physics::OwnSurfaceRecord(*vessel, kSurfaceAttitude);
     loc = tmul(sim::physics::VesselToHorizon(rec, vessel->body.R), hor);
 }
 
 // --- orbit ---------------------------------------------------------------------------------------
 
 OBJHANDLE VESSEL::GetApDist(double& apdist) const {
-    apdist = Orbit(*vessel).apoapsis;
+    apdist = sim::physics::OwnOrbit(*vessel).apoapsis;
     return sim::earthHandle();
 }
 
 OBJHANDLE VESSEL::GetPeDist(double& pedist) const {
-    pedist = Orbit(*vessel).periapsis;
+    pedist = sim::physics::OwnOrbit(*vessel).periapsis;
     return sim::earthHandle();
 }
 
@@ -315,14 +311,14 @@ OBJHANDLE oapiGetEquPos(OBJHANDLE hObj, double* lng, double* lat, double* rad) {
 bool oapiGetAltitude(OBJHANDLE hVessel, double* alt) {
     const sim::HostVessel* v = sim::findVessel(hVessel);
     if (v == nullptr || alt == nullptr) return false;
-    *alt = Reported(v).altitude;
+    *alt = Reported(v, kSurfacePlace).altitude;
     return true;
 }
 
 bool oapiGetHeading(OBJHANDLE hVessel, double* heading) {
     const sim::HostVessel* v = sim::findVessel(hVessel);
     if (v == nullptr || heading == nullptr) return false;
-    *heading = Reported(v).heading;
+    *heading = Reported(v, kSurfaceAttitude).heading;
     return true;
 }
 

@@ -1,0 +1,62 @@
+// What the host derives from a vessel's state for its read-outs and its physics: the surface
+// record, the osculating orbit and, for a landed vessel, where the turning planet has carried it.
+// Each is worked out once for a state and a date and kept until either changes. The inputs are
+// compared bit for bit, so an answer from the store is the one a fresh computation would give,
+// however the state was changed (a step, a module's DefSetState, an attachment, a test).
+#pragma once
+
+#include <vector>
+
+#include "orbiter_api.h"
+#include "physics/orbit.h"
+#include "physics/rigid_body.h"
+#include "physics/surface_record.h"
+
+namespace sim::physics {
+
+class DerivedState {
+  public:
+    // The record of `body` at the date mjd holding at least the parts `wanted` (SurfacePart).
+    // `points` are the vessel's touchdown points (a landed vessel's attitude rests on them).
+    const SurfaceRecord& surface(const RigidBody& body, const std::vector<TOUCHDOWNVTX>& points,
+                                 double mjd, unsigned wanted);
+
+    // Position, velocity and attitude of a landed body at the date mjd.
+    const Kinematics& landedState(const RigidBody& body, const std::vector<TOUCHDOWNVTX>& points,
+                                  double mjd);
+
+    // The orbit of a vessel of `mass` [kg] at r_N, v_N around the Earth.
+    const OrbitShape& orbit(const VECTOR3& r_N, const VECTOR3& v_N, double mass);
+
+  private:
+    // Everything a surface record depends on, in doubles only (compared as bytes). A free body's
+    // record rests on the head alone; a landed one's on the tail too.
+    struct SurfaceInputs {
+        double mjd = 0.0;
+        double landed = 0.0;   // 0 or 1
+        double in_step = 0.0;  // 0 or 1
+        VECTOR3 r_N{}, v_N{};
+        MATRIX3 R{};
+        // Tail: a landed body's place and the touchdown points its attitude rests on.
+        SurfaceFix fix;
+        VECTOR3 points[3] = {};
+    };
+    struct OrbitInputs {
+        VECTOR3 r_N{}, v_N{};
+        double mass = 0.0;
+    };
+
+    void refresh(const RigidBody& body, const std::vector<TOUCHDOWNVTX>& points, double mjd);
+
+    bool surfaceKnown_ = false;
+    SurfaceInputs surfaceInputs_;
+    Kinematics state_;  // what the record describes (a landed body carried to the date)
+    unsigned held_ = 0;
+    SurfaceRecord record_;
+
+    bool orbitKnown_ = false;
+    OrbitInputs orbitInputs_;
+    OrbitShape orbit_;
+};
+
+}  // namespace sim::physics
