@@ -18,6 +18,10 @@ struct ProbeLog {
     // Set by the test: a body rate the next post-step applies, then clears.
     bool spin_in_post_step = false;
     VECTOR3 spin{};
+    // Set by the test: called last in every pre-step and post-step, from inside the host's frame,
+    // to act and look as the module would there.
+    void (*in_frame)(VESSEL* probe, bool post_step, void* context) = nullptr;
+    void* in_frame_context = nullptr;
 };
 
 // Exported by the probe module: the record of one of its vessels.

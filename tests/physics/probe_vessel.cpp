@@ -12,6 +12,7 @@ class Probe final : public VESSEL3 {
     void clbkPreStep(double, double, double) override {
         GetGlobalPos(log.pre_pos);
         log.pre_altitude = GetAltitude();
+        if (log.in_frame != nullptr) log.in_frame(this, false, log.in_frame_context);
     }
 
     void clbkPostStep(double, double, double) override {
@@ -27,6 +28,7 @@ class Probe final : public VESSEL3 {
             SetAngularVel(log.spin);
             log.spin_in_post_step = false;
         }
+        if (log.in_frame != nullptr) log.in_frame(this, true, log.in_frame_context);
     }
 
     ProbeLog log;
