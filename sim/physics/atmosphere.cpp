@@ -100,11 +100,24 @@ AtmosphereSample StandardAtmosphere(double z_km) {
     return WithSpeedOfSound(s);
 }
 
+// The state at the top of the standard, which the continuation starts from.
+struct TopOfStandard {
+    AtmosphereSample air;
+    double scale_height;  // of the density [km]
+};
+const TopOfStandard& Top() {
+    static const TopOfStandard top = [] {
+        const AtmosphereSample air = StandardAtmosphere(kStandardTop);
+        const double g_top =
+            kStandardGravity * std::pow(kGravityRadius / (kGravityRadius + kStandardTop), 2);
+        return TopOfStandard{air, kGasConstant * air.temperature / g_top / 1000.0};
+    }();
+    return top;
+}
+
 AtmosphereSample UpperAtmosphere(double z_km) {
-    const AtmosphereSample top = StandardAtmosphere(kStandardTop);
-    const double g_top =
-        kStandardGravity * std::pow(kGravityRadius / (kGravityRadius + kStandardTop), 2);
-    const double h_top = kGasConstant * top.temperature / g_top / 1000.0;  // scale height [km]
+    const AtmosphereSample& top = Top().air;
+    const double h_top = Top().scale_height;
     const double dz = z_km - kStandardTop;
     AtmosphereSample s;
     s.density =

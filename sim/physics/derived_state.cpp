@@ -1,7 +1,6 @@
 #include "physics/derived_state.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstring>
 
 #include "physics/earth.h"
@@ -12,8 +11,8 @@ namespace {
 
 // Bit for bit: a -0 or a NaN in a state is an input like any other.
 template <typename T>
-bool SameBytes(const T& a, const T& b, std::size_t size = sizeof(T)) {
-    return std::memcmp(&a, &b, size) == 0;
+bool SameBytes(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // Every vessel's record in a frame is taken at the same date: the planet's rotation is worked out
@@ -39,26 +38,26 @@ unsigned WithPrerequisites(unsigned wanted) {
 
 }  // namespace
 
+DerivedState::SurfaceTail DerivedState::tailOf(const RigidBody& body,
+                                               const std::vector<TOUCHDOWNVTX>& points) {
+    SurfaceTail tail;
+    tail.fix = body.surface;
+    const std::size_t count = std::min<std::size_t>(points.size(), 3);
+    for (std::size_t i = 0; i < count; ++i) tail.points[i] = points[i].pos;
+    return tail;
+}
+
 void DerivedState::refresh(const RigidBody& body, const std::vector<TOUCHDOWNVTX>& points,
                            double mjd) {
-    SurfaceInputs in;
-    in.mjd = mjd;
-    in.landed = body.landed ? 1.0 : 0.0;
-    in.in_step = body.in_step ? 1.0 : 0.0;
-    in.r_N = body.r_N;
-    in.v_N = body.v_N;
-    in.R = body.R;
-    std::size_t compared = offsetof(SurfaceInputs, fix);
-    if (body.landed) {
-        in.fix = body.surface;
-        const std::size_t count = std::min<std::size_t>(points.size(), 3);
-        for (std::size_t i = 0; i < count; ++i) in.points[i] = points[i].pos;
-        compared = sizeof in;
-    }
-    if (surfaceKnown_ && SameBytes(in, surfaceInputs_, compared)) return;
+    const SurfaceHead head{
+        mjd, body.landed ? 1.0 : 0.0, body.in_step ? 1.0 : 0.0, body.r_N, body.v_N, body.R};
+    if (surfaceKnown_ && SameBytes(head, head_) &&
+        (!body.landed || SameBytes(tailOf(body, points), tail_)))
+        return;
 
     surfaceKnown_ = true;
-    surfaceInputs_ = in;
+    head_ = head;
+    tail_ = body.landed ? tailOf(body, points) : SurfaceTail{};
     held_ = 0;
     record_ = SurfaceRecord{};
     if (body.landed && !body.in_step) {

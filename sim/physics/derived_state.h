@@ -29,27 +29,34 @@ class DerivedState {
     const OrbitShape& orbit(const VECTOR3& r_N, const VECTOR3& v_N, double mass);
 
   private:
-    // Everything a surface record depends on, in doubles only (compared as bytes). A free body's
-    // record rests on the head alone; a landed one's on the tail too.
-    struct SurfaceInputs {
-        double mjd = 0.0;
-        double landed = 0.0;   // 0 or 1
-        double in_step = 0.0;  // 0 or 1
-        VECTOR3 r_N{}, v_N{};
-        MATRIX3 R{};
-        // Tail: a landed body's place and the touchdown points its attitude rests on.
-        SurfaceFix fix;
-        VECTOR3 points[3] = {};
+    // Everything a surface record depends on, in doubles only (compared as bytes): a free body's
+    // record rests on the head alone, a landed one's on the tail too.
+    struct SurfaceHead {
+        double mjd;
+        double landed;   // 0 or 1
+        double in_step;  // 0 or 1
+        VECTOR3 r_N, v_N;
+        MATRIX3 R;
+    };
+    struct SurfaceTail {
+        SurfaceFix fix;          // where the body is landed
+        VECTOR3 points[3] = {};  // the touchdown points its attitude rests on
     };
     struct OrbitInputs {
         VECTOR3 r_N{}, v_N{};
         double mass = 0.0;
     };
+    static_assert(sizeof(SurfaceHead) == 18 * sizeof(double));
+    static_assert(sizeof(SurfaceTail) == 22 * sizeof(double));
+    static_assert(sizeof(OrbitInputs) == 7 * sizeof(double));
+
+    static SurfaceTail tailOf(const RigidBody& body, const std::vector<TOUCHDOWNVTX>& points);
 
     void refresh(const RigidBody& body, const std::vector<TOUCHDOWNVTX>& points, double mjd);
 
     bool surfaceKnown_ = false;
-    SurfaceInputs surfaceInputs_;
+    SurfaceHead head_{};
+    SurfaceTail tail_;
     Kinematics state_;  // what the record describes (a landed body carried to the date)
     unsigned held_ = 0;
     SurfaceRecord record_;
