@@ -41,12 +41,14 @@ void ConsoleLog::event(const LoggedEvent& logged) {
     line(text);
 }
 
+bool ConsoleLog::progressDue() const {
+    return terminal_ && std::chrono::steady_clock::now() - lastProgress_ >= kProgressInterval;
+}
+
 void ConsoleLog::progress(double time, std::optional<double> missionTime,
                           const VesselReadout& tracked, std::optional<int> phase) {
     if (!terminal_) return;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastProgress_ < kProgressInterval) return;
-    lastProgress_ = now;
+    lastProgress_ = std::chrono::steady_clock::now();
     char phaseText[16] = "";
     if (phase) std::snprintf(phaseText, sizeof phaseText, "  phase %d", *phase);
     std::fprintf(out_, "\r\033[K%s  alt %8.1f km  speed %6.0f m/s  apoapsis %8.1f km%s",

@@ -21,7 +21,9 @@ class ConsoleLog {
 
     void line(const std::string& text);
     void event(const LoggedEvent& logged);
-    // Shown at most a few times per wall second, and only on a terminal.
+    // Whether a progress line is wanted now: only on a terminal, a few times per wall second.
+    // The caller reads the figures for progress() only then.
+    bool progressDue() const;
     void progress(double time, std::optional<double> missionTime, const VesselReadout& tracked,
                   std::optional<int> phase);
 

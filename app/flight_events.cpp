@@ -11,8 +11,6 @@ namespace {
 
 constexpr double kRollProgramAltitude = 50.0;  // the guidance rolls above it in phase 1 [m]
 
-enum class PartKind { Booster, FairingHalf, Other };
-
 // The last component of a class name: "Arvex//Misc//Arvex-LRB" → "Arvex-LRB".
 std::string_view classLeaf(std::string_view className) {
     while (!className.empty() && (className.back() == '/' || className.back() == '\\')) {
@@ -20,13 +18,6 @@ std::string_view classLeaf(std::string_view className) {
     }
     const auto slash = className.find_last_of("/\\");
     return slash == std::string_view::npos ? className : className.substr(slash + 1);
-}
-
-PartKind kindOf(std::string_view className) {
-    const std::string_view leaf = classLeaf(className);
-    if (sim::text::equalsNoCase(leaf, "Arvex-LRB")) return PartKind::Booster;
-    if (sim::text::equalsNoCase(leaf, "Arvex-Fairing")) return PartKind::FairingHalf;
-    return PartKind::Other;
 }
 
 std::string normalisedEventName(std::string_view name) {
@@ -47,6 +38,13 @@ constexpr std::array<std::string_view, 5> kPhaseEvents = {"", "liftoff", "pitch 
                                                           "circularisation"};
 
 }  // namespace
+
+FlightWatcher::PartKind FlightWatcher::kindOf(std::string_view className) {
+    const std::string_view leaf = classLeaf(className);
+    if (sim::text::equalsNoCase(leaf, "Arvex-LRB")) return PartKind::Booster;
+    if (sim::text::equalsNoCase(leaf, "Arvex-Fairing")) return PartKind::FairingHalf;
+    return PartKind::Other;
+}
 
 bool isMilestone(std::string_view eventName) {
     for (std::string_view m : {"liftoff", "pitch program", "booster separation", "fairing jettison",
@@ -78,7 +76,7 @@ FlightWatcher::FlightWatcher(sim::Simulation& simulation, std::string tracked)
     if (const sim::HostVessel* vessel = simulation_.findVessel(tracked_)) {
         trackedLanded_ = vessel->body.landed;
         liftoffSeen_ = !trackedLanded_;
-        if (auto guidance = readGuidance(*vessel)) {
+        if (auto guidance = readGuidanceState(*vessel)) {
             phase_ = guidance->phase;
             engaged_ = guidance->autopilotEngaged;
             liftoffSeen_ = liftoffSeen_ || guidance->phase > 0;
@@ -116,7 +114,7 @@ void FlightWatcher::watchGuidance(std::vector<FlightEvent>& events) {
     if (trackedLanded_ && !vessel->body.landed) add(events, "liftoff", tracked_);
     trackedLanded_ = vessel->body.landed;
 
-    const auto guidance = readGuidance(*vessel);
+    const auto guidance = readGuidanceState(*vessel);
     if (!guidance) return;
     if (guidance->autopilotEngaged && !engaged_) add(events, "autopilot on", tracked_);
     for (int p = phase_.value_or(0) + 1; p <= guidance->phase; ++p) {
@@ -133,42 +131,40 @@ void FlightWatcher::watchGuidance(std::vector<FlightEvent>& events) {
 }
 
 void FlightWatcher::watchVessels(std::vector<FlightEvent>& events) {
-    std::set<OBJHANDLE> present;
-    for (const sim::HostVessel* vessel : simulation_.vessels()) {
-        if (vessel->markedForDeletion) continue;
-        present.insert(vessel->handle);
-        const PartKind kind = kindOf(vessel->className);
-        const bool attached = vessel->attachedTo() != nullptr;
-        auto [it, isNew] = known_.try_emplace(vessel->handle);
+    const std::uint64_t look = ++looks_;
+    for (std::size_t i = 0; i < simulation_.vesselCount(); ++i) {
+        const sim::HostVessel& vessel = simulation_.vessel(i);
+        if (vessel.markedForDeletion) continue;
+        const bool attached = vessel.attachedTo() != nullptr;
+        auto [it, isNew] = known_.try_emplace(vessel.handle);
         Known& known = it->second;
         if (isNew) {
-            known = {vessel->name, vessel->className, attached, vessel->body.landed, false};
+            known = {vessel.name, kindOf(vessel.className), attached, vessel.body.landed, false};
             add(events,
-                kind == PartKind::Booster       ? "booster separation"
-                : kind == PartKind::FairingHalf ? "fairing jettison"
-                                                : "vessel created",
-                vessel->name);
+                known.kind == PartKind::Booster       ? "booster separation"
+                : known.kind == PartKind::FairingHalf ? "fairing jettison"
+                                                      : "vessel created",
+                vessel.name);
         }
-        if (known.attached && !attached) add(events, "payload release", vessel->name);
+        known.lastSeen = look;
+        if (known.attached && !attached) add(events, "payload release", vessel.name);
         known.attached = attached;
-        if (kind == PartKind::Booster) {
-            if (!known.parachute && parachuteOpening(*vessel)) {
+        if (known.kind == PartKind::Booster) {
+            if (!known.parachute && parachuteOpening(vessel)) {
                 known.parachute = true;
-                add(events, "booster parachute", vessel->name);
+                add(events, "booster parachute", vessel.name);
             }
-            if (!known.landed && vessel->body.landed)
-                add(events, "booster touchdown", vessel->name);
+            if (!known.landed && vessel.body.landed) add(events, "booster touchdown", vessel.name);
         }
-        known.landed = vessel->body.landed;
+        known.landed = vessel.body.landed;
     }
     for (auto it = known_.begin(); it != known_.end();) {
-        if (present.count(it->first) != 0) {
+        if (it->second.lastSeen == look) {
             ++it;
             continue;
         }
         add(events,
-            kindOf(it->second.className) == PartKind::FairingHalf ? "fairing half removed"
-                                                                  : "vessel deleted",
+            it->second.kind == PartKind::FairingHalf ? "fairing half removed" : "vessel deleted",
             it->second.name);
         it = known_.erase(it);
     }

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,13 +62,16 @@ class FlightWatcher {
     std::vector<FlightEvent> update();
 
   private:
+    enum class PartKind { Booster, FairingHalf, Other };
     struct Known {
         std::string name;
-        std::string className;
+        PartKind kind = PartKind::Other;
         bool attached = false;
         bool landed = false;
         bool parachute = false;
+        std::uint64_t lastSeen = 0;  // the look it was last in the simulation at
     };
+    static PartKind kindOf(std::string_view className);
     void watchGuidance(std::vector<FlightEvent>& events);
     void watchVessels(std::vector<FlightEvent>& events);
     void add(std::vector<FlightEvent>& events, std::string_view name, const std::string& subject);
@@ -80,6 +83,7 @@ class FlightWatcher {
     bool liftoffSeen_ = false;
     bool rollSeen_ = false;
     bool trackedLanded_ = false;
+    std::uint64_t looks_ = 0;
     std::map<OBJHANDLE, Known> known_;
 };
 

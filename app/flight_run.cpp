@@ -69,11 +69,13 @@ FlightRun::FlightRun(const RunOptions& options, ConsoleLog& log)
     if (sim::HostVessel* vessel = simulation_.findVessel(tracked_))
         applyFlightSetup(*vessel, options.setup);
     watcher_ = std::make_unique<FlightWatcher>(simulation_, tracked_);
-    if (const sim::HostVessel* vessel = tracked()) guidanceBefore_ = readGuidance(*vessel);
+    const sim::HostVessel* vessel = tracked();
+    const auto guidance = vessel != nullptr ? readGuidance(*vessel) : std::nullopt;
+    if (guidance) guidanceBefore_ = *guidance;
     // A scenario saved in flight: the mission clock and the targets are the guidance's.
-    if (guidanceBefore_ && guidanceBefore_->phase > 0) {
-        liftoffTime_ = simulation_.time() - guidanceBefore_->missionTime;
-        noteTargets(*guidanceBefore_);
+    if (guidance && guidance->phase > 0) {
+        liftoffTime_ = simulation_.time() - guidance->missionTime;
+        noteTargets(*guidance);
     }
 }
 
@@ -100,15 +102,19 @@ void FlightRun::fly() {
         ++frames;
         recorder_.record(simulation_.time(), tracked(), liftoffTime_);
         betweenFrames();
-        if (const sim::HostVessel* vessel = tracked()) {
-            const std::optional<double> met =
-                liftoffTime_ ? std::optional(simulation_.time() - *liftoffTime_) : std::nullopt;
-            log_.progress(simulation_.time(), met, readVessel(*vessel),
-                          guidanceBefore_ ? std::optional(guidanceBefore_->phase) : std::nullopt);
-        }
+        if (log_.progressDue()) showProgress();
     }
     log_.line(format("Run ended at t = %.1f s after %lld frame(s)", simulation_.time(),
                      static_cast<long long>(frames)));
+}
+
+void FlightRun::showProgress() {
+    const sim::HostVessel* vessel = tracked();
+    if (vessel == nullptr) return;
+    const std::optional<double> met =
+        liftoffTime_ ? std::optional(simulation_.time() - *liftoffTime_) : std::nullopt;
+    log_.progress(simulation_.time(), met, readVessel(*vessel),
+                  guidanceBefore_ ? std::optional(guidanceBefore_->phase) : std::nullopt);
 }
 
 bool FlightRun::finished(std::int64_t frames) const {
@@ -131,7 +137,7 @@ void FlightRun::betweenFrames() {
         if (player_->runDue(simulation_.time(), *this) == 0) break;
     }
     const sim::HostVessel* vessel = tracked();
-    guidanceBefore_ = vessel != nullptr ? readGuidance(*vessel) : std::nullopt;
+    guidanceBefore_ = vessel != nullptr ? readGuidanceState(*vessel) : std::nullopt;
     if (options_.followedVesselOnly) removeOtherFreeVessels();
 }
 
@@ -150,7 +156,7 @@ void FlightRun::noteTargets(const GuidanceReadout& guidance) {
 
 // The guidance's own cut-off rule, applied to the orbit as the frame left it.
 std::string FlightRun::cutoffReason() const {
-    const GuidanceReadout& before = *guidanceBefore_;
+    const GuidanceState& before = *guidanceBefore_;
     if (before.phase != kPhaseCircularisation) {
         return format("autopilot disengaged in phase %d", before.phase);
     }

@@ -50,6 +50,7 @@ class FlightRun : public ScriptHost {
     double nextStep() const;
     void betweenFrames();
     void removeOtherFreeVessels();
+    void showProgress();
     void handle(const FlightEvent& event);
     void noteTargets(const GuidanceReadout& guidance);
     std::string cutoffReason() const;
@@ -71,10 +72,10 @@ class FlightRun : public ScriptHost {
     FlightRecorder recorder_;
 
     std::vector<LoggedEvent> events_;
-    std::optional<double> liftoffTime_;              // [s]
-    std::optional<double> targetApoapsis_;           // [m]
-    std::optional<double> targetInclination_;        // [deg]
-    std::optional<GuidanceReadout> guidanceBefore_;  // at the end of the previous frame
+    std::optional<double> liftoffTime_;            // [s]
+    std::optional<double> targetApoapsis_;         // [m]
+    std::optional<double> targetInclination_;      // [deg]
+    std::optional<GuidanceState> guidanceBefore_;  // at the end of the previous frame
     std::string cutoff_;
     bool stopRequested_ = false;
     bool untilReached_ = false;

@@ -9,15 +9,28 @@
 
 namespace app {
 
+namespace {
+
+GuidanceState stateOf(Arvex& core) {
+    return {core.GetGuidancePhase(), core.GetGuidanceMode(), core.GetAutopilotEngaged() == 1,
+            core.GetTargetApoapsisKm() * kMetresPerKilometre};
+}
+
+}  // namespace
+
+std::optional<GuidanceState> readGuidanceState(const sim::HostVessel& vessel) {
+    Arvex* core = static_cast<Arvex*>(CoreVesselCallbacks(vessel.iface));
+    if (core == nullptr) return std::nullopt;
+    return stateOf(*core);
+}
+
 std::optional<GuidanceReadout> readGuidance(const sim::HostVessel& vessel) {
     Arvex* core = static_cast<Arvex*>(CoreVesselCallbacks(vessel.iface));
     if (core == nullptr) return std::nullopt;
     return GuidanceReadout{
-        core->GetGuidancePhase(),         core->GetGuidanceMode(),
-        core->GetAutopilotEngaged() == 1, core->GetTargetApoapsisKm() * kMetresPerKilometre,
-        core->GetTargetHeading(),         core->GetEstimatedInclination(),
-        core->GetMissionTime(),           core->GetCorePropellant(),
-        core->GetBoosterPropellant(),     core->GetPayloadMass()};
+        stateOf(*core),         core->GetTargetHeading(),  core->GetEstimatedInclination(),
+        core->GetMissionTime(), core->GetCorePropellant(), core->GetBoosterPropellant(),
+        core->GetPayloadMass()};
 }
 
 bool commandLaunch(const sim::HostVessel& vessel, const LaunchSettings& settings) {

@@ -10,11 +10,15 @@
 
 namespace app {
 
-struct GuidanceReadout {
+// What the program follows of the guidance on every frame.
+struct GuidanceState {
     int phase = 0;         // 0 idle .. 4 circularisation
     int guidanceMode = 0;  // kGuidanceProgrammed or kGuidanceClosedLoop
     bool autopilotEngaged = false;
-    double targetApoapsis = 0.0;        // [m] above 6371026 m
+    double targetApoapsis = 0.0;  // [m] above 6371026 m
+};
+
+struct GuidanceReadout : GuidanceState {
     double targetHeading = 0.0;         // [deg]
     double estimatedInclination = 0.0;  // [deg], for a launch from here on the target heading
     int missionTime = 0;                // [s], whole seconds since lift-off
@@ -25,6 +29,8 @@ struct GuidanceReadout {
 
 // The guidance read-outs of a core vessel; empty for every other vessel.
 std::optional<GuidanceReadout> readGuidance(const sim::HostVessel& vessel);
+// Only the state: a few calls where the whole read-out takes the estimated inclination's.
+std::optional<GuidanceState> readGuidanceState(const sim::HostVessel& vessel);
 
 // What a pilot sets on the control MFD before a launch; unset fields stay as the scenario has
 // them.

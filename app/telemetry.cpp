@@ -12,10 +12,11 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;  // [s]
 
 // What an accelerometer on the vessel reads: the change of velocity less gravity's share.
-double sensedAcceleration(const VesselReadout& before, const VesselReadout& after, double dt) {
+double sensedAcceleration(const VECTOR3& position0, const VECTOR3& velocity0,
+                          const VECTOR3& position1, const VECTOR3& velocity1, double dt) {
     using sim::physics::earth::Gravity;
-    const VECTOR3 gravity = (Gravity(before.position) + Gravity(after.position)) * 0.5;
-    return length((after.velocity - before.velocity) / dt - gravity);
+    const VECTOR3 gravity = (Gravity(position0) + Gravity(position1)) * 0.5;
+    return length((velocity1 - velocity0) / dt - gravity);
 }
 
 std::optional<double> guidanceValue(const TelemetrySample& s, double GuidanceReadout::*field) {
@@ -95,20 +96,29 @@ void FlightRecorder::record(double time, const sim::HostVessel* tracked,
         previous_.reset();
         return;
     }
+    // The read-outs readVessel takes these figures from.
+    const VESSEL& v = *tracked->iface;
+    Motion now;
+    v.GetGlobalPos(now.position);
+    v.GetGlobalVel(now.velocity);
+    const double dynamicPressure = v.GetDynPressure();
+    double acceleration = 0.0;
+    const double dt = time - previousTime_;
+    if (previous_ && dt > 0.0) {
+        acceleration = sensedAcceleration(previous_->position, previous_->velocity, now.position,
+                                          now.velocity, dt);
+        if (acceleration > maxAccel_.value) maxAccel_ = {acceleration, time};
+    }
+    if (dynamicPressure > maxQ_.value) maxQ_ = {dynamicPressure, time};
+    previous_ = now;
+    previousTime_ = time;
+
+    if (time + kTimeTolerance < nextSample_) return;
     TelemetrySample sample;
     sample.time = time;
     if (liftoffTime) sample.missionTime = time - *liftoffTime;
     sample.vessel = readVessel(*tracked);
-    const double dt = time - previousTime_;
-    if (previous_ && dt > 0.0) {
-        sample.acceleration = sensedAcceleration(*previous_, sample.vessel, dt);
-        if (sample.acceleration > maxAccel_.value) maxAccel_ = {sample.acceleration, time};
-    }
-    if (sample.vessel.dynamicPressure > maxQ_.value) maxQ_ = {sample.vessel.dynamicPressure, time};
-    previous_ = sample.vessel;
-    previousTime_ = time;
-
-    if (time + kTimeTolerance < nextSample_) return;
+    sample.acceleration = acceleration;
     sample.guidance = readGuidance(*tracked);
     samples_.push_back(std::move(sample));
     nextSample_ = (std::floor(time / period_ + kTimeTolerance) + 1.0) * period_;

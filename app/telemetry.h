@@ -39,7 +39,8 @@ class FlightRecorder {
     explicit FlightRecorder(double sampleRate);
 
     // After each frame (and once before the first): the tracked vessel as it is now, or nullptr
-    // once it is gone.
+    // once it is gone. The extremes take a few read-outs every frame; the whole sample is read
+    // only when one is due.
     void record(double time, const sim::HostVessel* tracked, std::optional<double> liftoffTime);
 
     const std::vector<TelemetrySample>& samples() const { return samples_; }
@@ -49,8 +50,13 @@ class FlightRecorder {
   private:
     double period_;  // [s]
     double nextSample_ = 0.0;
+    // What the extremes follow from frame to frame.
+    struct Motion {
+        VECTOR3 position{};  // [m]
+        VECTOR3 velocity{};  // [m/s]
+    };
     std::vector<TelemetrySample> samples_;
-    std::optional<VesselReadout> previous_;
+    std::optional<Motion> previous_;
     double previousTime_ = 0.0;
     Extreme maxQ_;
     Extreme maxAccel_;

@@ -128,6 +128,14 @@ std::vector<HostVessel*> Simulation::vessels() const {
     return list;
 }
 
+std::size_t Simulation::vesselCount() const {
+    return world_->vessels.size();
+}
+
+HostVessel& Simulation::vessel(std::size_t index) const {
+    return *world_->vessels.at(index);
+}
+
 HostVessel* Simulation::findVessel(std::string_view name) const {
     for (const auto& v : world_->vessels) {
         if (text::equalsNoCase(v->name, name)) return v.get();

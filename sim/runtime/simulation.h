@@ -73,6 +73,9 @@ class Simulation {
     // Marks the vessel; it is removed at the end of the current frame (at once between frames).
     void deleteVessel(HostVessel& vessel);
     std::vector<HostVessel*> vessels() const;  // in list order, including ones marked for deletion
+    // The same list read in place, for loops that run every frame.
+    std::size_t vesselCount() const;
+    HostVessel& vessel(std::size_t index) const;
     HostVessel* findVessel(std::string_view name) const;  // case-insensitive
     HostVessel* findVessel(OBJHANDLE handle) const;       // nullptr for dead or unknown handles
     HostVessel* focus() const;
