@@ -41,6 +41,7 @@ unsigned WithPrerequisites(unsigned wanted) {
 DerivedState::SurfaceTail DerivedState::tailOf(const RigidBody& body,
                                                const std::vector<TOUCHDOWNVTX>& points) {
     SurfaceTail tail;
+    tail.in_step = body.in_step ? 1.0 : 0.0;
     tail.fix = body.surface;
     const std::size_t count = std::min<std::size_t>(points.size(), 3);
     for (std::size_t i = 0; i < count; ++i) tail.points[i] = points[i].pos;
@@ -49,8 +50,7 @@ DerivedState::SurfaceTail DerivedState::tailOf(const RigidBody& body,
 
 void DerivedState::refresh(const RigidBody& body, const std::vector<TOUCHDOWNVTX>& points,
                            double mjd) {
-    const SurfaceHead head{
-        mjd, body.landed ? 1.0 : 0.0, body.in_step ? 1.0 : 0.0, body.r_N, body.v_N, body.R};
+    const SurfaceHead head{mjd, body.landed ? 1.0 : 0.0, body.r_N, body.v_N, body.R};
     if (surfaceKnown_ && SameBytes(head, head_) &&
         (!body.landed || SameBytes(tailOf(body, points), tail_)))
         return;

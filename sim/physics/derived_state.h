@@ -33,12 +33,12 @@ class DerivedState {
     // record rests on the head alone, a landed one's on the tail too.
     struct SurfaceHead {
         double mjd;
-        double landed;   // 0 or 1
-        double in_step;  // 0 or 1
+        double landed;  // 0 or 1
         VECTOR3 r_N, v_N;
         MATRIX3 R;
     };
     struct SurfaceTail {
+        double in_step = 0.0;    // 0 or 1: in the step a landed body is not carried to the date
         SurfaceFix fix;          // where the body is landed
         VECTOR3 points[3] = {};  // the touchdown points its attitude rests on
     };
@@ -46,8 +46,8 @@ class DerivedState {
         VECTOR3 r_N{}, v_N{};
         double mass = 0.0;
     };
-    static_assert(sizeof(SurfaceHead) == 18 * sizeof(double));
-    static_assert(sizeof(SurfaceTail) == 22 * sizeof(double));
+    static_assert(sizeof(SurfaceHead) == 17 * sizeof(double));
+    static_assert(sizeof(SurfaceTail) == 23 * sizeof(double));
     static_assert(sizeof(OrbitInputs) == 7 * sizeof(double));
 
     static SurfaceTail tailOf(const RigidBody& body, const std::vector<TOUCHDOWNVTX>& points);
