@@ -20,6 +20,15 @@ VECTOR3 SurfaceVelocityAt(const VECTOR3& p_N, const MATRIX3& R_planet) {
     return mul(R_planet, earth::SurfaceVelocity(earth::ToEquatorial(tmul(R_planet, p_N))));
 }
 
+// Whether the centre of gravity is so high that no touchdown point can reach the ground: the
+// cheap test of a vessel in flight, far within the rounding of the exact one.
+bool ClearOfTheGround(const RigidBody& b, const std::vector<TOUCHDOWNVTX>& points) {
+    constexpr double kMargin = 1.0;  // [m]
+    double reach2 = 0.0;             // the farthest point's squared distance from the CG [m²]
+    for (const TOUCHDOWNVTX& point : points) reach2 = std::max(reach2, dotp(point.pos, point.pos));
+    return length(b.r_N) - std::sqrt(reach2) > earth::kRadius + kMargin;
+}
+
 VECTOR3 AnyPerpendicular(const VECTOR3& n) {
     const VECTOR3 trial = std::fabs(n.x) < 0.9 ? _V(1, 0, 0) : _V(0, 1, 0);
     return unit(trial - n * dotp(trial, n));
@@ -105,6 +114,7 @@ double DeepestPenetration(const RigidBody& body, const std::vector<TOUCHDOWNVTX>
 
 bool ResolveGroundContact(RigidBody& body, const std::vector<TOUCHDOWNVTX>& points,
                           const MassProperties& mp, double mjd, double dt) {
+    if (ClearOfTheGround(body, points)) return false;
     const double depth = DeepestPenetration(body, points);
     if (depth <= 0.0) return false;
     body.r_N += unit(body.r_N) * depth;

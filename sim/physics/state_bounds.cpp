@@ -7,8 +7,12 @@
 namespace sim::physics {
 namespace {
 
-// Not a number compares false, so a bound written this way refuses it too.
+// Not a number compares false, so a bound written this way refuses it too. Components within
+// half the bound keep the length below it; only a vector near the bound (or of no number) needs
+// the careful length.
 bool Within(const VECTOR3& v, double bound) {
+    const double half = 0.5 * bound;
+    if (std::fabs(v.x) <= half && std::fabs(v.y) <= half && std::fabs(v.z) <= half) return true;
     return std::hypot(v.x, v.y, v.z) <= bound;
 }
 
