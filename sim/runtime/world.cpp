@@ -42,17 +42,25 @@ std::string shownName(std::string_view name) {
 World::World(Simulation& owner_, const std::filesystem::path& tree_, SimulationOptions options_)
     : owner(owner_), tree(tree_), options(std::move(options_)), modules(tree_) {}
 
-OBJHANDLE World::newHandle() {
-    // Opaque to modules; distinct from every earlier handle so a dead vessel's handle is never
-    // mistaken for a live one.
-    constexpr std::uintptr_t kHandleBase = 0x10000;
-    constexpr std::uintptr_t kHandleStride = 16;
-    return reinterpret_cast<OBJHANDLE>(kHandleBase + kHandleStride * nextSerial++);
+// Handles are opaque to modules; each is distinct from every earlier one, so a dead vessel's
+// handle is never mistaken for a live one.
+constexpr std::uintptr_t kHandleBase = 0x10000;
+constexpr std::uintptr_t kHandleStride = 16;
+
+void World::giveHandle(HostVessel& vessel) {
+    vessel.handle = reinterpret_cast<OBJHANDLE>(kHandleBase + kHandleStride * bySerial.size());
+    bySerial.push_back(&vessel);
+}
+
+std::size_t World::serialOf(OBJHANDLE handle) const {
+    const auto h = reinterpret_cast<std::uintptr_t>(handle);
+    if (h < kHandleBase || (h - kHandleBase) % kHandleStride != 0) return 0;
+    const std::size_t serial = (h - kHandleBase) / kHandleStride;
+    return serial < bySerial.size() ? serial : 0;
 }
 
 HostVessel* World::find(OBJHANDLE handle) const {
-    const auto it = byHandle.find(handle);
-    return it == byHandle.end() ? nullptr : it->second;
+    return bySerial[serialOf(handle)];
 }
 
 void World::warn(const std::string& message) {
@@ -82,8 +90,7 @@ PendingVessel World::construct(const std::string& name, const std::string& class
     PendingVessel vessel(*this, std::make_unique<HostVessel>());
     vessel->name = name;
     vessel->className = className;
-    vessel->handle = newHandle();
-    byHandle[vessel->handle] = &*vessel;
+    giveHandle(*vessel);
     makeModuleObject(*vessel, config);
     if (VESSEL2* v2 = vessel->callbacks()) v2->clbkSetClassCaps(config.handle());
     applyGenericConfig(*vessel, config);
@@ -146,7 +153,7 @@ void World::destroy(std::unique_ptr<HostVessel> vessel) {
         }
     }
     vessel->iface = nullptr;
-    byHandle.erase(vessel->handle);
+    bySerial[serialOf(vessel->handle)] = nullptr;
     // The module goes last: the records may still point into it.
     auto module = std::move(vessel->module);
     vessel.reset();

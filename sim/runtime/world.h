@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,8 +50,11 @@ class World {
 
     // Vessel list in host order; a handle is a serial number that is never reused.
     std::vector<std::unique_ptr<HostVessel>> vessels;
-    std::map<OBJHANDLE, HostVessel*> byHandle;  // includes vessels under construction
-    std::uintptr_t nextSerial = 1;
+    // By the serial number in the handle (from 1; 0 stands for no vessel), null once the vessel
+    // is gone; includes vessels under construction. Modules ask for vessels by handle all the
+    // time: a look-up is an index.
+    std::vector<HostVessel*> bySerial = {nullptr};
+
     HostVessel* focus = nullptr;
     std::set<std::string> warnedClasses;  // classes already reported as plain vessels
 
@@ -83,8 +85,10 @@ class World {
     std::vector<HostVessel*> frameRoots;
     std::vector<const HostVessel*> framePlaced;
 
-    OBJHANDLE newHandle();
+    // Registers the vessel under a handle of its own.
+    void giveHandle(HostVessel& vessel);
     HostVessel* find(OBJHANDLE handle) const;
+    std::size_t serialOf(OBJHANDLE handle) const;  // 0 for a handle the host never gave out
     void warn(const std::string& message);
 
     // Builds a vessel up to (not including) its insertion into the list: configuration,
