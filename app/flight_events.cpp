@@ -69,11 +69,11 @@ const EventType* findEventType(std::string_view name) {
 }
 
 FlightWatcher::FlightWatcher(sim::Simulation& simulation, std::string tracked)
-    : simulation_(simulation), tracked_(std::move(tracked)) {
+    : simulation_(simulation), tracked_(simulation, std::move(tracked)) {
     // What the scenario starts with is the baseline, not news.
     std::vector<FlightEvent> ignored;
     watchVessels(ignored);
-    if (const sim::HostVessel* vessel = simulation_.findVessel(tracked_)) {
+    if (const sim::HostVessel* vessel = tracked_.find()) {
         trackedLanded_ = vessel->body.landed;
         liftoffSeen_ = !trackedLanded_;
         if (auto guidance = readGuidanceState(*vessel)) {
@@ -109,22 +109,22 @@ void FlightWatcher::add(std::vector<FlightEvent>& events, std::string_view name,
 }
 
 void FlightWatcher::watchGuidance(std::vector<FlightEvent>& events) {
-    const sim::HostVessel* vessel = simulation_.findVessel(tracked_);
+    const sim::HostVessel* vessel = tracked_.find();
     if (vessel == nullptr) return;
-    if (trackedLanded_ && !vessel->body.landed) add(events, "liftoff", tracked_);
+    if (trackedLanded_ && !vessel->body.landed) add(events, "liftoff", tracked_.name());
     trackedLanded_ = vessel->body.landed;
 
     const auto guidance = readGuidanceState(*vessel);
     if (!guidance) return;
-    if (guidance->autopilotEngaged && !engaged_) add(events, "autopilot on", tracked_);
+    if (guidance->autopilotEngaged && !engaged_) add(events, "autopilot on", tracked_.name());
     for (int p = phase_.value_or(0) + 1; p <= guidance->phase; ++p) {
-        add(events, kPhaseEvents[static_cast<std::size_t>(p)], tracked_);
+        add(events, kPhaseEvents[static_cast<std::size_t>(p)], tracked_.name());
     }
     if (guidance->phase == 1 && !rollSeen_ && vessel->iface->GetAltitude() > kRollProgramAltitude) {
         rollSeen_ = true;
-        add(events, "roll program", tracked_);
+        add(events, "roll program", tracked_.name());
     }
-    if (!guidance->autopilotEngaged && engaged_) add(events, "autopilot off", tracked_);
+    if (!guidance->autopilotEngaged && engaged_) add(events, "autopilot off", tracked_.name());
     if (guidance->phase == 0) rollSeen_ = false;  // a new engagement lifts off anew
     phase_ = guidance->phase;
     engaged_ = guidance->autopilotEngaged;

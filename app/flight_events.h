@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/simulation.h"
+#include "tracked_vessel.h"
 
 namespace app {
 
@@ -77,7 +78,7 @@ class FlightWatcher {
     void add(std::vector<FlightEvent>& events, std::string_view name, const std::string& subject);
 
     sim::Simulation& simulation_;
-    std::string tracked_;
+    TrackedVessel tracked_;
     std::optional<int> phase_;
     bool engaged_ = false;
     bool liftoffSeen_ = false;

@@ -65,10 +65,10 @@ FlightRun::FlightRun(const RunOptions& options, ConsoleLog& log)
     } else {
         simulation_.loadScenario(options.scenario);
     }
-    tracked_ = pickTrackedVessel(simulation_, options.vessel);
-    if (sim::HostVessel* vessel = simulation_.findVessel(tracked_))
-        applyFlightSetup(*vessel, options.setup);
-    watcher_ = std::make_unique<FlightWatcher>(simulation_, tracked_);
+    tracked_ = std::make_unique<TrackedVessel>(simulation_,
+                                               pickTrackedVessel(simulation_, options.vessel));
+    if (sim::HostVessel* vessel = tracked_->find()) applyFlightSetup(*vessel, options.setup);
+    watcher_ = std::make_unique<FlightWatcher>(simulation_, tracked_->name());
     const sim::HostVessel* vessel = tracked();
     const auto guidance = vessel != nullptr ? readGuidance(*vessel) : std::nullopt;
     if (guidance) guidanceBefore_ = *guidance;
@@ -80,7 +80,7 @@ FlightRun::FlightRun(const RunOptions& options, ConsoleLog& log)
 }
 
 const sim::HostVessel* FlightRun::tracked() const {
-    const sim::HostVessel* vessel = simulation_.findVessel(tracked_);
+    const sim::HostVessel* vessel = tracked_->find();
     return vessel != nullptr && !vessel->markedForDeletion ? vessel : nullptr;
 }
 
@@ -93,7 +93,7 @@ int FlightRun::run() {
 
 void FlightRun::fly() {
     log_.line(options_.scenarioName + ": " + std::to_string(simulation_.vessels().size()) +
-              " vessel(s), following " + (tracked_.empty() ? "none" : tracked_));
+              " vessel(s), following " + (tracked_->name().empty() ? "none" : tracked_->name()));
     recorder_.record(simulation_.time(), tracked(), liftoffTime_);
     betweenFrames();
     std::int64_t frames = 0;
@@ -143,7 +143,8 @@ void FlightRun::betweenFrames() {
 
 void FlightRun::removeOtherFreeVessels() {
     for (sim::HostVessel* other : simulation_.vessels()) {
-        if (other->name == tracked_ || other->markedForDeletion || other->attachedTo() != nullptr)
+        if (other->name == tracked_->name() || other->markedForDeletion ||
+            other->attachedTo() != nullptr)
             continue;
         simulation_.deleteVessel(*other);
     }
@@ -303,7 +304,7 @@ void FlightRun::writeOutputs() {
 
 FlightSummary FlightRun::summarise() const {
     FlightSummary s;
-    s.vessel = tracked_;
+    s.vessel = tracked_->name();
     s.endTime = simulation_.time();
     if (const sim::HostVessel* vessel = tracked()) {
         s.vesselPresent = true;

@@ -16,6 +16,7 @@
 #include "script_host.h"
 #include "script_player.h"
 #include "telemetry.h"
+#include "tracked_vessel.h"
 
 namespace app {
 
@@ -66,7 +67,7 @@ class FlightRun : public ScriptHost {
     const RunOptions& options_;
     ConsoleLog& log_;
     sim::Simulation simulation_;
-    std::string tracked_;
+    std::unique_ptr<TrackedVessel> tracked_;
     std::unique_ptr<FlightWatcher> watcher_;
     std::unique_ptr<ScriptPlayer> player_;
     FlightRecorder recorder_;
