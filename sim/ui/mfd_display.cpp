@@ -118,15 +118,18 @@ void MfdDisplay::draw(double simTime) {
     if (instance_ == nullptr) return;
     displayPending_ = false;
     lastDraw_ = simTime;
-    DisplayList list;
     if (auto* mfd2 = dynamic_cast<MFD2*>(instance_)) {
-        RecordingSketchpad surface(*defaultFonts_[0], list);
-        mfd2->Update(&surface);
+        // Drawn over the picture before last, which keeps its buffers.
+        {
+            RecordingSketchpad surface(*defaultFonts_[0], drawing_);
+            mfd2->Update(&surface);
+        }
+        std::swap(list_, drawing_);
     } else {
         // A mode of the older kind draws on a device context, which a headless host has not.
         instance_->Update(static_cast<HDC>(nullptr));
+        list_.clear();
     }
-    list_ = std::move(list);
 }
 
 void MfdDisplay::servePending(double simTime) {

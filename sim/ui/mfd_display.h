@@ -93,7 +93,8 @@ class MfdDisplay {
     bool buttonsPending_ = false;
     double lastDraw_ = -std::numeric_limits<double>::infinity();  // [s]
     std::array<std::string, kButtons> labels_;
-    DisplayList list_;
+    DisplayList list_;     // the picture shown
+    DisplayList drawing_;  // the one before, drawn over by the next redraw
 };
 
 }  // namespace sim::ui

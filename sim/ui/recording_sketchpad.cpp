@@ -7,6 +7,10 @@ namespace sim::ui {
 RecordingSketchpad::RecordingSketchpad(const HostFont& defaultFont, DisplayList& list)
     : defaultFont_(defaultFont), list_(list) {}
 
+RecordingSketchpad::~RecordingSketchpad() {
+    list_.resize(recorded_);
+}
+
 const HostFont& RecordingSketchpad::currentFont() const {
     // Every font a module can hold comes from the host; anything else draws in the default.
     const auto* font = dynamic_cast<const HostFont*>(font_);
@@ -74,7 +78,8 @@ bool RecordingSketchpad::Text(int x, int y, const char* str, int len) {
     if (str == nullptr || len <= 0) return false;
     // A length past the terminator would read beyond the caller's text; stop at the terminator.
     const std::size_t count = strnlen(str, static_cast<std::size_t>(len));
-    TextItem item;
+    if (recorded_ == list_.size()) list_.emplace_back();
+    TextItem& item = list_[recorded_++];
     item.x = x + originX_;
     item.y = y + originY_;
     item.text.assign(str, count);
@@ -82,8 +87,8 @@ bool RecordingSketchpad::Text(int x, int y, const char* str, int len) {
     item.colour = textColour_;
     item.horizontal = horizontal_;
     item.vertical = vertical_;
-    if (backgroundMode_ == BK_OPAQUE) item.background = backgroundColour_;
-    list_.push_back(std::move(item));
+    item.background =
+        backgroundMode_ == BK_OPAQUE ? std::optional(backgroundColour_) : std::nullopt;
     return true;
 }
 

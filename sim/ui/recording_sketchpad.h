@@ -1,5 +1,7 @@
 // The drawing surface an MFD mode's Update receives: it draws nothing, it records each text
-// with the font, colour, alignment and position in force, into the display's list.
+// with the font, colour, alignment and position in force, into the display's list. The list is
+// written over from its start, its items' strings reused, and cut to what was drawn when the
+// surface goes: a redraw of the same display allocates nothing.
 #pragma once
 
 #include "ui/display_list.h"
@@ -11,6 +13,9 @@ class RecordingSketchpad : public oapi::Sketchpad {
   public:
     // `defaultFont` stands for the font until the mode selects one; it must outlive the surface.
     RecordingSketchpad(const HostFont& defaultFont, DisplayList& list);
+    ~RecordingSketchpad() override;
+    RecordingSketchpad(const RecordingSketchpad&) = delete;
+    RecordingSketchpad& operator=(const RecordingSketchpad&) = delete;
 
     oapi::Font* SetFont(oapi::Font* font) const override;
     oapi::Pen* SetPen(oapi::Pen* pen) const override;
@@ -29,6 +34,7 @@ class RecordingSketchpad : public oapi::Sketchpad {
 
     const HostFont& defaultFont_;
     DisplayList& list_;
+    std::size_t recorded_ = 0;  // items of list_ written by this surface
     // The interface selects fonts and pens through const operations.
     mutable oapi::Font* font_ = nullptr;  // null: the default font
     mutable oapi::Pen* pen_ = nullptr;
