@@ -230,8 +230,8 @@ bool Carrier::detach(int index, double simt) {
     return true;
 }
 
-std::vector<PayloadBody> Carrier::payloadBodies() const {
-    std::vector<PayloadBody> bodies;
+const std::vector<PayloadBody>& Carrier::payloadBodies() const {
+    bodies_.clear();
     for (const Payload& payload : attached_) {
         if (!oapiIsVessel(payload.handle)) continue;
         const VESSEL& v = interfaceOf(payload.handle);
@@ -240,9 +240,9 @@ std::vector<PayloadBody> Carrier::payloadBodies() const {
         v.GetPMI(body.pmi);
         v.GetCrossSections(body.cs);
         body.pose = poseOn(pointOf(vessel_, payload.slot), pointOf(v, payload.payloadPoint));
-        bodies.push_back(body);
+        bodies_.push_back(body);
     }
-    return bodies;
+    return bodies_;
 }
 
 void Carrier::definePMI() const {

@@ -73,7 +73,9 @@ class Carrier {
     void countPayloadMasses();
     void refreshCaps();
     void payloadsChanged();
-    std::vector<PayloadBody> payloadBodies() const;
+    // The attached payloads as the vehicle's caps take them, in a list kept between the
+    // periodic refreshes (a refresh in flight allocates nothing).
+    const std::vector<PayloadBody>& payloadBodies() const;
 
     VESSEL& vessel_;
     PayloadManagerCallbacks& callbacks_;
@@ -86,6 +88,7 @@ class Carrier {
     double countedMass_ = 0.0;              // payload mass in the carrier's empty mass [kg]
     std::optional<double> lastDetachTime_;  // [s]
     double sinceRefresh_ = 0.0;             // [s]
+    mutable std::vector<PayloadBody> bodies_;
 };
 
 }  // namespace sim::payload
