@@ -1,6 +1,7 @@
 #include "physics/derived_state.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "physics/earth.h"
@@ -13,20 +14,6 @@ namespace {
 template <typename T>
 bool SameBytes(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-// Every vessel's record in a frame is taken at the same date: the planet's rotation is worked out
-// once for it. The host runs its one active simulation on one thread.
-const MATRIX3& PlanetRotationAt(double mjd) {
-    static bool known = false;
-    static double known_mjd = 0.0;
-    static MATRIX3 rotation;
-    if (!known || !SameBytes(mjd, known_mjd)) {
-        rotation = earth::PlanetRotation(mjd);
-        known_mjd = mjd;
-        known = true;
-    }
-    return rotation;
 }
 
 // The parts a wanted part builds on come with it.
@@ -48,15 +35,24 @@ DerivedState::SurfaceTail DerivedState::tailOf(const RigidBody& body,
     return tail;
 }
 
+bool DerivedState::holds(const RigidBody& body, const std::vector<TOUCHDOWNVTX>& points,
+                         double mjd) const {
+    // r_N, v_N and R lie one after the other in the body as in the head.
+    static_assert(offsetof(Kinematics, R) - offsetof(Kinematics, r_N) ==
+                  offsetof(SurfaceHead, R) - offsetof(SurfaceHead, r_N));
+    constexpr std::size_t kPlacement =
+        offsetof(SurfaceHead, R) + sizeof(MATRIX3) - offsetof(SurfaceHead, r_N);
+    return surfaceKnown_ && SameBytes(mjd, head_.mjd) &&
+           head_.landed == (body.landed ? 1.0 : 0.0) &&
+           std::memcmp(&body.r_N, &head_.r_N, kPlacement) == 0 &&
+           (!body.landed || SameBytes(tailOf(body, points), tail_));
+}
+
 void DerivedState::refresh(const RigidBody& body, const std::vector<TOUCHDOWNVTX>& points,
                            double mjd) {
-    const SurfaceHead head{mjd, body.landed ? 1.0 : 0.0, body.r_N, body.v_N, body.R};
-    if (surfaceKnown_ && SameBytes(head, head_) &&
-        (!body.landed || SameBytes(tailOf(body, points), tail_)))
-        return;
-
+    if (holds(body, points, mjd)) return;
     surfaceKnown_ = true;
-    head_ = head;
+    head_ = {mjd, body.landed ? 1.0 : 0.0, body.r_N, body.v_N, body.R};
     tail_ = body.landed ? tailOf(body, points) : SurfaceTail{};
     held_ = 0;
     record_ = SurfaceRecord{};
@@ -76,7 +72,7 @@ const SurfaceRecord& DerivedState::surface(const RigidBody& body,
                                            unsigned wanted) {
     refresh(body, points, mjd);
     const unsigned missing = WithPrerequisites(wanted) & ~held_;
-    if (missing & kSurfacePlace) AddPlace(record_, state_.r_N, PlanetRotationAt(mjd));
+    if (missing & kSurfacePlace) AddPlace(record_, state_.r_N, earth::PlanetRotation(mjd));
     if ((missing & kSurfaceMotion) && !body.landed) AddFreeMotion(record_, state_);
     if (missing & kSurfaceAttitude) {
         if (body.landed) {

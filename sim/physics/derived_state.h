@@ -52,6 +52,7 @@ class DerivedState {
 
     static SurfaceTail tailOf(const RigidBody& body, const std::vector<TOUCHDOWNVTX>& points);
 
+    bool holds(const RigidBody& body, const std::vector<TOUCHDOWNVTX>& points, double mjd) const;
     void refresh(const RigidBody& body, const std::vector<TOUCHDOWNVTX>& points, double mjd);
 
     bool surfaceKnown_ = false;

@@ -1,6 +1,7 @@
 #include "physics/earth.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "physics/date.h"
 
@@ -21,10 +22,19 @@ const MATRIX3& Tilt() {
 }  // namespace
 
 MATRIX3 PlanetRotation(double mjd) {
+    // Every vessel's record and contact in a frame asks for the same date: the rotation of the
+    // date asked for last is kept. The host runs its one active simulation on one thread.
+    static bool known = false;
+    static double known_mjd = 0.0;
+    static MATRIX3 rotation;
+    if (known && std::memcmp(&mjd, &known_mjd, sizeof mjd) == 0) return rotation;
     // The precession of the axis is not modelled.
     const double theta = kRotationOffset + (mjd - kReferenceMjd) * kSecondsPerDay * kRotationRate;
     const double c = std::cos(theta), s = std::sin(theta);
-    return mul(Tilt(), _M(c, 0, -s, 0, 1, 0, s, 0, c));
+    rotation = mul(Tilt(), _M(c, 0, -s, 0, 1, 0, s, 0, c));
+    known_mjd = mjd;
+    known = true;
+    return rotation;
 }
 
 VECTOR3 NorthPole() {
