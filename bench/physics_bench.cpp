@@ -19,6 +19,8 @@ namespace {
 
 namespace physics = sim::physics;
 
+constexpr double kFrame = 0.02;  // the program's default frame [s]
+
 physics::RigidBody LowOrbit() {
     physics::RigidBody body;
     const double r = physics::earth::kRadius + 400e3;  // [m]
@@ -29,7 +31,7 @@ physics::RigidBody LowOrbit() {
 }
 
 void FreeFlightStep(benchmark::State& state) {
-    const double dt = static_cast<double>(state.range(0)) / 10.0;  // [s]
+    const double dt = static_cast<double>(state.range(0)) / 100.0;  // [s]
     const physics::MassProperties mp{1.0e5, _V(50, 50, 5)};
     physics::RigidBody body = LowOrbit();
     for (auto _ : state) {
@@ -37,7 +39,7 @@ void FreeFlightStep(benchmark::State& state) {
         benchmark::DoNotOptimize(body);
     }
 }
-BENCHMARK(FreeFlightStep)->Arg(1)->Arg(100)->Arg(10000);  // 0.1 s, 10 s, 1000 s
+BENCHMARK(FreeFlightStep)->Arg(2)->Arg(1000)->Arg(100000);  // 0.02 s, 10 s, 1000 s
 
 void RestingOnThreePoints(benchmark::State& state) {
     const std::vector<TOUCHDOWNVTX> stance = {{_V(0, -400, -15), 1e6, 1e5, 0.5, 0.1},
@@ -51,8 +53,8 @@ void RestingOnThreePoints(benchmark::State& state) {
     in.load.force_B = _V(0, 0, 5.0e6);  // engines running below the weight
     in.force_active = in.thrust_engaged = true;
     for (auto _ : state) {
-        physics::AdvanceMotion(body, in, stance, mjd, 0.1);
-        mjd = physics::DateAfter(mjd, 0.1);
+        physics::AdvanceMotion(body, in, stance, mjd, kFrame);
+        mjd = physics::DateAfter(mjd, kFrame);
         benchmark::DoNotOptimize(body);
     }
 }
@@ -70,7 +72,7 @@ void LaunchFrames(benchmark::State& state) {
     sim::Simulation simulation(tree, options);
     simulation.loadScenario("Arvex launch.scn");
     simulation.findVessel("Arvex1")->iface->SetThrusterGroupLevel(THGROUP_MAIN, 1.0);
-    for (auto _ : state) simulation.step(0.1);
+    for (auto _ : state) simulation.step(kFrame);
 }
 BENCHMARK(LaunchFrames)->Iterations(1000);
 
