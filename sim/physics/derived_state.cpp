@@ -54,16 +54,13 @@ void DerivedState::refresh(const RigidBody& body, const std::vector<TOUCHDOWNVTX
     surfaceKnown_ = true;
     head_ = {mjd, body.landed ? 1.0 : 0.0, body.r_N, body.v_N, body.R};
     tail_ = body.landed ? tailOf(body, points) : SurfaceTail{};
-    held_ = 0;
-    record_ = SurfaceRecord{};
+    held_ = 0;  // each part writes all of its fields when it is added
     if (body.landed && !body.in_step) {
         // Carried along to the date (which can change after placement, when a scenario sets it
         // after creating its vessels).
         RigidBody carried = body;
         FollowSurface(carried, mjd);
-        state_ = carried;
-    } else {
-        state_ = body;
+        carried_ = carried;
     }
 }
 
@@ -72,23 +69,33 @@ const SurfaceRecord& DerivedState::surface(const RigidBody& body,
                                            unsigned wanted) {
     refresh(body, points, mjd);
     const unsigned missing = WithPrerequisites(wanted) & ~held_;
-    if (missing & kSurfacePlace) AddPlace(record_, state_.r_N, earth::PlanetRotation(mjd));
-    if ((missing & kSurfaceMotion) && !body.landed) AddFreeMotion(record_, state_);
+    if (missing == 0) return record_;
+    // The body as it stands: the inputs just compared equal to it.
+    const Kinematics& state =
+        body.landed && !body.in_step ? carried_ : static_cast<const Kinematics&>(body);
+    if (missing & kSurfacePlace) AddPlace(record_, state.r_N, earth::PlanetRotation(mjd));
+    if (missing & kSurfaceMotion) {
+        if (body.landed) {
+            AddFrozenMotion(record_);
+        } else {
+            AddFreeMotion(record_, state);
+        }
+    }
     if (missing & kSurfaceAttitude) {
         if (body.landed) {
             AddLandedAttitude(record_, body.surface.heading, TouchdownGeometry(points).up_B);
         } else {
-            AddFreeAttitude(record_, state_);
+            AddFreeAttitude(record_, state);
         }
     }
     held_ |= missing;
     return record_;
 }
 
-const Kinematics& DerivedState::landedState(const RigidBody& body,
-                                            const std::vector<TOUCHDOWNVTX>& points, double mjd) {
+const Kinematics& DerivedState::carriedState(const RigidBody& body,
+                                             const std::vector<TOUCHDOWNVTX>& points, double mjd) {
     refresh(body, points, mjd);
-    return state_;
+    return carried_;
 }
 
 const OrbitShape& DerivedState::orbit(const VECTOR3& r_N, const VECTOR3& v_N, double mass) {

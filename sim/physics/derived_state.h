@@ -21,9 +21,9 @@ class DerivedState {
     const SurfaceRecord& surface(const RigidBody& body, const std::vector<TOUCHDOWNVTX>& points,
                                  double mjd, unsigned wanted);
 
-    // Position, velocity and attitude of a landed body at the date mjd.
-    const Kinematics& landedState(const RigidBody& body, const std::vector<TOUCHDOWNVTX>& points,
-                                  double mjd);
+    // Position, velocity and attitude of a landed body at the date mjd, outside the step.
+    const Kinematics& carriedState(const RigidBody& body, const std::vector<TOUCHDOWNVTX>& points,
+                                   double mjd);
 
     // The orbit of a vessel of `mass` [kg] at r_N, v_N around the Earth.
     const OrbitShape& orbit(const VECTOR3& r_N, const VECTOR3& v_N, double mass);
@@ -58,7 +58,7 @@ class DerivedState {
     bool surfaceKnown_ = false;
     SurfaceHead head_{};
     SurfaceTail tail_;
-    Kinematics state_;  // what the record describes (a landed body carried to the date)
+    Kinematics carried_;  // a landed body carried to the date, outside the step
     unsigned held_ = 0;
     SurfaceRecord record_;
 

@@ -45,10 +45,14 @@ void AddFreeMotion(SurfaceRecord& rec, const Kinematics& k) {
     rec.airspeed_B = tmul(k.R, rec.airspeed_N);
     rec.groundspeed = length(rec.groundspeed_N);
     rec.airspeed = rec.groundspeed;
-    if (rec.in_atmosphere) {
-        rec.dynamic_pressure = 0.5 * rec.air.density * rec.airspeed * rec.airspeed;
-        rec.mach = rec.airspeed / rec.air.speed_of_sound;
-    }
+    rec.dynamic_pressure =
+        rec.in_atmosphere ? 0.5 * rec.air.density * rec.airspeed * rec.airspeed : 0.0;
+    rec.mach = rec.in_atmosphere ? rec.airspeed / rec.air.speed_of_sound : 0.0;
+}
+
+void AddFrozenMotion(SurfaceRecord& rec) {
+    rec.groundspeed_N = rec.airspeed_N = rec.airspeed_B = _V(0, 0, 0);
+    rec.groundspeed = rec.airspeed = rec.dynamic_pressure = rec.mach = 0.0;
 }
 
 void AddFreeAttitude(SurfaceRecord& rec, const Kinematics& k) {
@@ -68,6 +72,7 @@ void AddLandedAttitude(SurfaceRecord& rec, double heading, const VECTOR3& up_B) 
     rec.pitch = std::atan2(up_B.z, up_B.y);
     rec.bank = std::atan2(up_B.x, up_B.y);
     rec.heading = heading;
+    rec.aoa = rec.slip = 0.0;
 }
 
 SurfaceRecord FreeFlightRecord(const RigidBody& body, double mjd) {
@@ -81,6 +86,7 @@ SurfaceRecord FreeFlightRecord(const RigidBody& body, double mjd) {
 SurfaceRecord LandedRecord(const RigidBody& body, double mjd, const VECTOR3& up_B) {
     SurfaceRecord rec;
     AddPlace(rec, body.r_N, earth::PlanetRotation(mjd));
+    AddFrozenMotion(rec);
     AddLandedAttitude(rec, body.surface.heading, up_B);
     return rec;
 }

@@ -31,7 +31,8 @@ struct SurfaceRecord {
 };
 
 // The parts of a record, each worked out on its own: the physics of a step wants the place and
-// the motion only, and most vessels never ask for their attitude.
+// the motion only, and most vessels never ask for their attitude. Each part writes all of its
+// fields.
 enum SurfacePart : unsigned {
     kSurfacePlace = 1,     // R_planet, position, altitude, the air there
     kSurfaceMotion = 2,    // ground and air velocity, dynamic pressure, Mach (after the place)
@@ -41,9 +42,10 @@ enum SurfacePart : unsigned {
 
 // The place of a vessel at r_N on the planet turned by R_planet.
 void AddPlace(SurfaceRecord& rec, const VECTOR3& r_N, const MATRIX3& R_planet);
-// The motion of a free-flying vessel in the state k (the wind is calm). A landed vessel's
-// motion is frozen: all zero.
+// The motion of a free-flying vessel in the state k (the wind is calm).
 void AddFreeMotion(SurfaceRecord& rec, const Kinematics& k);
+// A landed vessel's motion is frozen: all zero.
+void AddFrozenMotion(SurfaceRecord& rec);
 // The attitude of a free-flying vessel in the state k.
 void AddFreeAttitude(SurfaceRecord& rec, const Kinematics& k);
 // The attitude of a landed vessel: pitch and bank from the touchdown plane's upward normal up_B

@@ -30,7 +30,7 @@ Kinematics GlobalState(const HostVessel& vessel) {
     if (body.landed) {
         // Carried along with the surface; the body rates are its own.
         const Kinematics& carried =
-            vessel.derived.landedState(body, vessel.touchdownPoints, CurrentMjd());
+            vessel.derived.carriedState(body, vessel.touchdownPoints, CurrentMjd());
         k.r_N = carried.r_N;
         k.v_N = carried.v_N;
         k.R = carried.R;
