@@ -53,7 +53,7 @@ void DerivedState::refresh(const RigidBody& body, const std::vector<TOUCHDOWNVTX
     if (holds(body, points, mjd)) return;
     surfaceKnown_ = true;
     head_ = {mjd, body.landed ? 1.0 : 0.0, body.r_N, body.v_N, body.R};
-    tail_ = body.landed ? tailOf(body, points) : SurfaceTail{};
+    if (body.landed) tail_ = tailOf(body, points);
     held_ = 0;  // each part writes all of its fields when it is added
     if (body.landed && !body.in_step) {
         // Carried along to the date (which can change after placement, when a scenario sets it

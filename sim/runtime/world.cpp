@@ -14,6 +14,7 @@ namespace sim {
 namespace {
 
 Simulation* g_active = nullptr;
+World* g_activeWorld = nullptr;  // g_active's, kept at hand: modules reach it on every call
 
 using OvcInit = VESSEL* (*)(OBJHANDLE, int);
 using OvcExit = void (*)(VESSEL*);
@@ -222,7 +223,7 @@ World& world() {
 }
 
 World* activeWorld() {
-    return g_active == nullptr ? nullptr : &g_active->world();
+    return g_activeWorld;
 }
 
 Simulation* activeSimulation() {
@@ -231,6 +232,7 @@ Simulation* activeSimulation() {
 
 void setActiveSimulation(Simulation* simulation) {
     g_active = simulation;
+    g_activeWorld = simulation != nullptr ? &simulation->world() : nullptr;
 }
 
 }  // namespace sim
