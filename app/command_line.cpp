@@ -115,7 +115,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
                     "Runtime tree (Config/, Modules/, Scenarios/); default: "
                     "$ARVEX_TREE, else the tree beside the program");
     run->add_option("--fixedstep", options.fixedStep,
-                    "Frame length at time acceleration 1 [s] (default 0.1)")
+                    "Frame length at time acceleration 1 [s] (default 0.02)")
         ->check(CLI::PositiveNumber);
     run->add_option("--runtime", options.runtime,
                     "Simulation time to fly at most [s] (default 3600)")

@@ -16,7 +16,7 @@ struct RunOptions {
     std::filesystem::path scenario;         // resolved
     std::filesystem::path tree;             // the runtime tree
     std::filesystem::path startFolder;      // where relative output names are resolved
-    double fixedStep = 0.1;                 // frame length at time acceleration 1 [s]
+    double fixedStep = 0.02;                // frame length at time acceleration 1 [s]
     double runtime = 3600.0;                // simulation time to fly at most [s]
     std::optional<std::int64_t> maxFrames;  // frames to fly at most
     std::string until;                      // an event name ending the run, or empty

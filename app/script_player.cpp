@@ -7,7 +7,7 @@ namespace app {
 
 namespace {
 
-// Times a frame is meant to reach exactly (at 12.3 with steps of 0.1) count as reached.
+// Times a frame is meant to reach exactly (at 12.3 with steps of 0.02) count as reached.
 constexpr double kTimeTolerance = 1e-6;  // [s]
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace app {
 
 namespace {
 
-// Sample times meant to fall on a frame (every 1 s with steps of 0.1 s) count as reached.
+// Sample times meant to fall on a frame (every 1 s with steps of 0.02 s) count as reached.
 constexpr double kTimeTolerance = 1e-6;  // [s]
 
 // What an accelerometer on the vessel reads: the change of velocity less gravity's share.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "program.h"
+#include "run_options.h"
 
 namespace apptest {
 namespace {
@@ -122,7 +123,7 @@ TEST(StateDump, HoldsEveryDocumentedFieldOfEachVessel) {
             .exitCode,
         0);
     const nlohmann::json state = scratch.readJson("state.json");
-    EXPECT_NEAR(state.at("time").get<double>(), 0.1, 1e-9);
+    EXPECT_NEAR(state.at("time").get<double>(), app::RunOptions{}.fixedStep, 1e-9);  // a frame
     const std::string saved = scratch.read("saved.scn");
     ASSERT_EQ(state.at("vessels").size(), 2u);  // the core and its satellite
     for (const auto& v : state.at("vessels")) {
