@@ -43,25 +43,9 @@ std::string shownName(std::string_view name) {
 World::World(Simulation& owner_, const std::filesystem::path& tree_, SimulationOptions options_)
     : owner(owner_), tree(tree_), options(std::move(options_)), modules(tree_) {}
 
-// Handles are opaque to modules; each is distinct from every earlier one, so a dead vessel's
-// handle is never mistaken for a live one.
-constexpr std::uintptr_t kHandleBase = 0x10000;
-constexpr std::uintptr_t kHandleStride = 16;
-
 void World::giveHandle(HostVessel& vessel) {
     vessel.handle = reinterpret_cast<OBJHANDLE>(kHandleBase + kHandleStride * bySerial.size());
     bySerial.push_back(&vessel);
-}
-
-std::size_t World::serialOf(OBJHANDLE handle) const {
-    const auto h = reinterpret_cast<std::uintptr_t>(handle);
-    if (h < kHandleBase || (h - kHandleBase) % kHandleStride != 0) return 0;
-    const std::size_t serial = (h - kHandleBase) / kHandleStride;
-    return serial < bySerial.size() ? serial : 0;
-}
-
-HostVessel* World::find(OBJHANDLE handle) const {
-    return bySerial[serialOf(handle)];
 }
 
 void World::warn(const std::string& message) {

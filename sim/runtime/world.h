@@ -2,6 +2,7 @@
 // host's functions.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -87,7 +88,7 @@ class World {
 
     // Registers the vessel under a handle of its own.
     void giveHandle(HostVessel& vessel);
-    HostVessel* find(OBJHANDLE handle) const;
+    HostVessel* find(OBJHANDLE handle) const { return bySerial[serialOf(handle)]; }
     std::size_t serialOf(OBJHANDLE handle) const;  // 0 for a handle the host never gave out
     void warn(const std::string& message);
 
@@ -107,6 +108,18 @@ class World {
   private:
     void makeModuleObject(HostVessel& vessel, const ConfigFile& config);
 };
+
+// Handles are opaque to modules; each is distinct from every earlier one, so a dead vessel's
+// handle is never mistaken for a live one.
+inline constexpr std::uintptr_t kHandleBase = 0x10000;
+inline constexpr std::uintptr_t kHandleStride = 16;
+
+inline std::size_t World::serialOf(OBJHANDLE handle) const {
+    const auto h = reinterpret_cast<std::uintptr_t>(handle);
+    if (h < kHandleBase || (h - kHandleBase) % kHandleStride != 0) return 0;
+    const std::size_t serial = (h - kHandleBase) / kHandleStride;
+    return serial < bySerial.size() ? serial : 0;
+}
 
 World& world();        // the active simulation's; throws when none is active
 World* activeWorld();  // nullptr when none is active
