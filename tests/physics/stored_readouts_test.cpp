@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host_tree.h"
+#include "probe_tree.h"
 #include "physics/earth.h"
 #include "physics/ground_contact.h"
 #include "physics/orbit.h"
@@ -208,7 +208,7 @@ VESSELSTATUS Circular(double altitude, sim::Simulation& sim, double angle = 0.0)
     return vs;
 }
 
-class StoredReadouts : public HostTree {};
+class StoredReadouts : public ProbeTree {};
 
 TEST_F(StoredReadouts, AnswerAsWorkedOutAfreshThroughTheLaunch) {
     constexpr double kStep = 0.2;            // [s]
