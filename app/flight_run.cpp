@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "files/scenario_writer.h"
+#include "files/output_file.h"
 #include "flight_computer.h"
 #include "runtime/error.h"
 #include "state_dump.h"

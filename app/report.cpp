@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "files/scenario_writer.h"
+#include "files/output_file.h"
 #include "files/text.h"
 #include "flight_plots.h"
 #include "svg_plot.h"

@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-
-#include "runtime/error.h"
 
 namespace sim {
 
@@ -40,26 +36,6 @@ std::string formatScenarioFloat(double value) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.push_back('0');
     return s;
-}
-
-void writeFileAtomically(const std::string& path, std::string_view content) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            throw Error(path + ": cannot write the file");
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        throw Error(path + ": cannot write the file: " + ec.message());
-    }
 }
 
 }  // namespace sim

@@ -23,8 +23,4 @@ std::string formatScenarioFloat(double value);
 // Fixed notation with `decimals` digits after the point; never "-0.000".
 std::string formatFixed(double value, int decimals);
 
-// Writes `content` to `path` whole or not at all: into a temporary file beside it, then renamed
-// over it. Throws sim::Error naming the file.
-void writeFileAtomically(const std::string& path, std::string_view content);
-
 }  // namespace sim

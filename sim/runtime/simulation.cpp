@@ -1,13 +1,14 @@
 #include "runtime/simulation.h"
 
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "files/scenario_file.h"
 #include "files/scenario_loader.h"
 #include "files/scenario_saver.h"
-#include "files/scenario_writer.h"
+#include "files/output_file.h"
 #include "files/text.h"
 #include "physics/date.h"
 #include "physics/flight_integration.h"
@@ -21,9 +22,6 @@ namespace fs = std::filesystem;
 namespace sim {
 
 namespace {
-
-constexpr double kMinTimeAcceleration = 0.1;
-constexpr double kMaxTimeAcceleration = 100000.0;
 
 fs::path checkedTree(const fs::path& tree) {
     std::error_code ec;
@@ -109,7 +107,7 @@ std::string Simulation::saveScenarioText() const {
 }
 
 void Simulation::saveScenario(const fs::path& path) const {
-    writeFileAtomically(path.string(), saveScenarioText());
+    writeFileAtomically(path, saveScenarioText());
 }
 
 HostVessel& Simulation::createVessel(const std::string& name, const std::string& className,
@@ -160,6 +158,10 @@ OBJHANDLE Simulation::earth() const {
 }
 
 void Simulation::step(double dt) {
+    // A frame of no number, or of infinite length, would turn the time and every state into
+    // no number.
+    if (!std::isfinite(dt) || dt < 0.0)
+        throw Error("the frame length must be a finite number of 0 or more seconds");
     World& w = *world_;
     w.removeMarkedVessels();
     w.inFrame = true;
@@ -209,6 +211,8 @@ double Simulation::timeAcceleration() const {
 }
 
 void Simulation::setTimeAcceleration(double warp) {
+    // A factor that is no number would make every later frame's length none.
+    if (std::isnan(warp)) return;
     world_->timeAcceleration = std::clamp(warp, kMinTimeAcceleration, kMaxTimeAcceleration);
 }
 

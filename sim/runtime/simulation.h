@@ -56,6 +56,9 @@ class Simulation {
     // The active simulation, or nullptr.
     static Simulation* current();
 
+    static constexpr double kMinTimeAcceleration = 0.1;
+    static constexpr double kMaxTimeAcceleration = 100000.0;
+
     // --- scenarios (throw sim::Error with one line naming the file and line) --------------------
     // A relative path is looked up from the current directory, then below the tree's Scenarios/.
     void loadScenario(const std::filesystem::path& path);
@@ -83,14 +86,16 @@ class Simulation {
     OBJHANDLE earth() const;  // the handle of the one celestial body
 
     // --- time ----------------------------------------------------------------------------------
-    void step(double dt);                 // one frame of dt seconds
+    void step(double dt);                 // one frame of dt (finite, 0 or more) seconds
     void run(double seconds, double dt);  // frames of dt until `seconds` have passed
     double time() const;                  // simulation time since start [s]
     double mjd() const;                   // modified Julian date of time()
     double lastStep() const;              // length of the last frame [s]
     double timeAcceleration() const;
-    void setTimeAcceleration(double warp);  // clamped to 0.1 .. 100000
-    bool inFrame() const;                   // between the first pre-step and the end of a frame
+    // Clamped to kMinTimeAcceleration .. kMaxTimeAcceleration; a value that is no number is
+    // not taken.
+    void setTimeAcceleration(double warp);
+    bool inFrame() const;  // between the first pre-step and the end of a frame
 
     // --- visuals (no rendering: the module's visual callbacks run and device meshes are kept)
     // -----

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "files/scenario_writer.h"
+#include "files/output_file.h"
 #include "files/text.h"
 #include "runtime/error.h"
 
@@ -139,7 +139,7 @@ void MfdService::refresh() {
 }
 
 void MfdService::writeSvg(int mfd, const std::filesystem::path& file) {
-    writeFileAtomically(file.string(), shownDisplay(mfd).svg());
+    writeFileAtomically(file, shownDisplay(mfd).svg());
 }
 
 void MfdService::frameEnd() {
