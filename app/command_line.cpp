@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <string_view>
 
 #include "flight_events.h"
 #include "launcher.h"
+#include "number_options.h"
 #include "runtime/error.h"
 #include "script_verbs.h"
 #include "units.h"
@@ -76,10 +78,12 @@ void addFlightSetupOptions(CLI::App& command, FlightSetup& setup) {
             "--apoapsis",
             [&setup](double km) { setup.launch.targetApoapsis = km * kMetresPerKilometre; },
             "Target apoapsis of the followed core vessel [km]")
-        ->check(CLI::PositiveNumber);
-    command.add_option_function<double>(
-        "--heading", [&setup](double degrees) { setup.launch.targetHeading = degrees; },
-        "Target heading (launch azimuth) of the followed core vessel [deg]");
+        ->check(numberIn(kTargetApoapsisRange, "the target apoapsis"));
+    command
+        .add_option_function<double>(
+            "--heading", [&setup](double degrees) { setup.launch.targetHeading = degrees; },
+            "Target heading (launch azimuth) of the followed core vessel [deg]")
+        ->check(numberIn(kTargetHeadingRange, "the target heading"));
     command
         .add_option_function<std::string>(
             "--guidance",
@@ -94,7 +98,7 @@ void addFlightSetupOptions(CLI::App& command, FlightSetup& setup) {
         .add_option_function<double>(
             "--payload", [&setup](double kg) { setup.payloadMass = kg; },
             "Fly this payload mass [kg] in place of the scenario's payloads")
-        ->check(CLI::NonNegativeNumber);
+        ->check(numberIn(kPayloadMassRange, "the payload mass"));
     command.add_flag_callback(
         "--launch", [&setup] { setup.launch.engage = true; },
         "Engage the followed core vessel's autopilot at the start, as LCH does");
@@ -116,13 +120,13 @@ CommandLine parseCommandLine(int argc, char** argv) {
                     "$ARVEX_TREE, else the tree beside the program");
     run->add_option("--fixedstep", options.fixedStep,
                     "Frame length at time acceleration 1 [s] (default 0.02)")
-        ->check(CLI::PositiveNumber);
+        ->check(numberIn(kFrameLengthRange, "the frame length"));
     run->add_option("--runtime", options.runtime,
                     "Simulation time to fly at most [s] (default 3600)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(numberIn(kSimulationTimeRange, "the simulation time"));
     run->add_option("--maxframes", maxFrames,
                     "Frames to fly at most; 0 loads the scenario and writes the outputs only")
-        ->check(CLI::NonNegativeNumber);
+        ->check(wholeNumberIn(0, std::numeric_limits<std::int64_t>::max(), "the frame count"));
     run->add_option("--until", options.until, "End the run when this event happens")
         ->check([](const std::string& name) {
             return findEventType(name) ? "" : "\"" + name + "\" is not a flight event";
@@ -131,12 +135,14 @@ CommandLine parseCommandLine(int argc, char** argv) {
                     "Vessel to follow in the log, telemetry and summary (default: the focus)");
     run->add_option("--script", script, "Script of pilot actions (docs/script.md)")
         ->check(CLI::ExistingFile);
-    run->add_option("--save", save, "Write the scenario here at the end");
-    run->add_option("--state", state, "Write the JSON state dump here at the end");
-    run->add_option("--csv", csv, "Write the telemetry CSV here at the end");
+    run->add_option("--save", save, "Write the scenario here at the end (- standard output)");
+    run->add_option("--state", state,
+                    "Write the JSON state dump here at the end (- standard output)");
+    run->add_option("--csv", csv,
+                    "Write the telemetry CSV here as the flight goes (- standard output)");
     run->add_option("--csv-rate", options.csvRate,
                     "Telemetry samples per second of simulation time (default 1)")
-        ->check(CLI::PositiveNumber);
+        ->check(numberIn(kTelemetryRateRange, "the telemetry rate"));
     run->add_option("--report", report,
                     "Write a report folder: index.html, plots, MFD pictures, CSV, JSON, scenario");
     run->add_flag("--trap-fpe", options.trapFloatingPoint,

@@ -1,6 +1,7 @@
 #include "script.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -28,7 +29,9 @@ double seconds(std::string_view word) {
     word = sim::text::trim(word);
     double value = 0.0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (word.empty() || error != std::errc() || end != word.data() + word.size() || value < 0.0) {
+    // "nan" and "inf" read as numbers, but no moment of a flight is either.
+    if (word.empty() || error != std::errc() || end != word.data() + word.size() ||
+        !std::isfinite(value) || value < 0.0) {
         throw Error("\"" + std::string(word) + "\" is not a time in seconds (0 or more)");
     }
     return value;

@@ -1,12 +1,12 @@
 #include "script_verbs.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "dialog/dialog_service.h"
 #include "files/text.h"
 #include "key_names.h"
+#include "numbers.h"
 #include "runtime/error.h"
 #include "script_host.h"
 #include "ui/input_box.h"
@@ -20,14 +20,17 @@ using sim::Error;
 using sim::dialog::DialogService;
 using sim::ui::MfdService;
 
-// A whole number or a decimal, nothing else on the word.
-double number(const std::string& word, std::string_view what) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size()) {
-        throw Error("\"" + word + "\" is not a number (" + std::string(what) + ")");
-    }
-    return value;
+// The time accelerations the host takes, and the clicks an up-down control takes at once.
+constexpr NumberRange kWarpRange{sim::Simulation::kMinTimeAcceleration, true,
+                                 sim::Simulation::kMaxTimeAcceleration, ""};
+constexpr std::int64_t kMaxClicks = 1000;
+
+double warpFactor(const std::string& word) {
+    return checkedNumber(word, kWarpRange, "the time acceleration");
+}
+
+int clicks(const std::string& word) {
+    return static_cast<int>(checkedWholeNumber(word, -kMaxClicks, kMaxClicks, "the click count"));
 }
 
 bool isWholeNumber(const std::string& word) {
@@ -159,8 +162,7 @@ void runDialogType(ScriptHost& host, const ScriptArgs& args) {
 
 void runDialogUpDown(ScriptHost& host, const ScriptArgs& args) {
     const HWND dialog = currentDialog(host);
-    dialogs(host).clickUpDown(dialog, dialogControl(host, dialog, args[0]),
-                              static_cast<int>(number(args[1], "clicks")));
+    dialogs(host).clickUpDown(dialog, dialogControl(host, dialog, args[0]), clicks(args[1]));
 }
 
 void runDialogClose(ScriptHost& host, const ScriptArgs&) {
@@ -180,7 +182,7 @@ void runSnapshot(ScriptHost& host, const ScriptArgs& args) {
 }
 
 void runWarp(ScriptHost& host, const ScriptArgs& args) {
-    host.setTimeAcceleration(number(args[0], "time acceleration"));
+    host.setTimeAcceleration(warpFactor(args[0]));
 }
 
 void runStop(ScriptHost& host, const ScriptArgs&) {
@@ -198,13 +200,11 @@ void checkDisplay(const ScriptArgs& args) {
 }
 
 void checkClicks(const ScriptArgs& args) {
-    number(args[1], "clicks");
+    clicks(args[1]);
 }
 
 void checkWarp(const ScriptArgs& args) {
-    if (number(args[0], "time acceleration") <= 0.0) {
-        throw Error("the time acceleration must be positive");
-    }
+    warpFactor(args[0]);
 }
 
 void checkFileName(const ScriptArgs& args) {

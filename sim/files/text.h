@@ -19,8 +19,25 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix);
 
 std::string toLower(std::string_view s);
 
-// Text made safe for XML content and attributes (the SVG pictures, the flight report).
+// Names are bytes: a scenario written on Windows holds Latin-1 or ANSI names, which are not
+// UTF-8. Where text must be UTF-8 (JSON, XML), a byte that is not part of UTF-8 is read as the
+// Latin-1 character of that number, so "Arv\xe9x" shows as "Arvéx" and nothing fails on it.
+
+// The text as valid UTF-8, its other bytes read as Latin-1.
+std::string validUtf8(std::string_view s);
+
+// Text made safe for XML content and attributes (the SVG pictures, the flight report): markup
+// characters as entities, bytes that are not UTF-8 as Latin-1 character references, and
+// control characters, which XML cannot hold, as their pictures (U+2400 on).
 std::string xmlEscaped(std::string_view s);
+
+// Outside text in double quotes for a one-line message: control characters and bytes that are
+// not UTF-8 written as \xNN, and a text longer than a line cut, with its length given:
+// "Arvex…" (1048576 bytes).
+std::string quoted(std::string_view s);
+
+// The text without the byte order mark some Windows editors write before it.
+std::string_view withoutByteOrderMark(std::string_view s);
 
 // Splits `s` into lines; "\r\n" and "\n" both end a line.
 template <typename Fn>

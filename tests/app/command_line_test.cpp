@@ -44,6 +44,33 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{{"run", "Arvex launch", "--bogus"}, "", "--bogus", 1},
         BadRun{{"run", "Arvex launch", "--fixedstep=-1"}, "", "--fixedstep", 1},
         BadRun{{"run", "Arvex launch", "--fixedstep=fast"}, "", "--fixedstep", 1},
+        // Numbers that are none, or out of range, name the option and the range in plain
+        // figures; "nan" once passed every range check and the run never ended.
+        BadRun{{"run", "Arvex launch", "--fixedstep=nan"},
+               "",
+               "--fixedstep: \"nan\" is not a number; the frame length is a number above 0 and "
+               "at most 60 s",
+               1},
+        BadRun{{"run", "Arvex launch", "--runtime=nan", "--maxframes=5"},
+               "",
+               "--runtime: \"nan\" is not a number; the simulation time is a number from 0 to "
+               "1000000000 s",
+               1},
+        BadRun{{"run", "Arvex launch", "--csv-rate=1e400"},
+               "",
+               "--csv-rate: \"1e400\" is out of range; the telemetry rate is a number above 0 "
+               "and at most 1000 Hz",
+               1},
+        BadRun{{"run", "Arvex launch", "--maxframes=2.5"},
+               "",
+               "--maxframes: \"2.5\" is not a whole number; the frame count is a whole number of "
+               "0 or more",
+               1},
+        BadRun{{"run", "Arvex launch", "--script=pilot.txt"},
+               "at 0: warp nan\n",
+               "pilot.txt:1: \"nan\" is not a number; the time acceleration is a number from 0.1 "
+               "to 100000",
+               1},
         BadRun{
             {"run", "Arvex launch", "--until=staging"}, "", "\"staging\" is not a flight event", 1},
         BadRun{{"run", "No such scenario"}, "", "scenario \"No such scenario\" not found", 1},

@@ -77,8 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"at 1: mfd button left", "usage: mfd button"},
                     BadLine{"at 1: input 250 km", "quote texts with blanks"},
                     BadLine{"at 1: input \"250", "a quote is not closed"},
-                    BadLine{"at 1: warp 0", "must be positive"},
+                    BadLine{"at nan: key Arvex1 J", "\"nan\" is not a time in seconds"},
+                    BadLine{"after MECO + inf: stop", "\"inf\" is not a time in seconds"},
+                    BadLine{"at 1: warp 0",
+                            "\"0\" is out of range; the time acceleration is a number from 0.1 "
+                            "to 100000"},
+                    BadLine{"at 1: warp nan", "\"nan\" is not a number; the time acceleration"},
                     BadLine{"at 1: dialog updown 1015 many", "\"many\" is not a number"},
+                    BadLine{"at 1: dialog updown 1015 1e300",
+                            "\"1e300\" is not a whole number; the click count is a whole number "
+                            "from -1000 to 1000"},
                     BadLine{"at 1: snapshot left mfd/pad", "plain file name"},
                     BadLine{"at 1: stop now", "usage: stop"}));
 
