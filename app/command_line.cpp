@@ -56,6 +56,15 @@ fs::path absoluteOrEmpty(const std::string& path) {
     return path.empty() ? fs::path() : fs::absolute(path);
 }
 
+// "-" is standard output; every other name is taken from the start folder.
+fs::path outputPath(const char* option, const std::string& path, bool standardOutputAllowed) {
+    if (path != kStandardOutput) return absoluteOrEmpty(path);
+    if (!standardOutputAllowed)
+        throw sim::Error(std::string(option) +
+                         ": \"-\" (standard output) cannot hold a folder; name a folder");
+    return kStandardOutput;
+}
+
 }  // namespace
 
 fs::path findScenario(const std::string& name, const fs::path& tree) {
@@ -177,10 +186,15 @@ CommandLine parseCommandLine(int argc, char** argv) {
     if (maxFrames >= 0) options.maxFrames = maxFrames;
     options.script = absoluteOrEmpty(script);
     options.scriptName = script;
-    options.save = absoluteOrEmpty(save);
-    options.state = absoluteOrEmpty(state);
-    options.csv = absoluteOrEmpty(csv);
-    options.report = absoluteOrEmpty(report);
+    options.save = outputPath("--save", save, true);
+    options.state = outputPath("--state", state, true);
+    options.csv = outputPath("--csv", csv, true);
+    options.report = outputPath("--report", report, false);
+    const int standardOutputs = (options.save == kStandardOutput) +
+                                (options.state == kStandardOutput) +
+                                (options.csv == kStandardOutput);
+    if (standardOutputs > 1)
+        throw sim::Error("only one of --save, --state and --csv can be \"-\" (standard output)");
     return {options, {}};
 }
 

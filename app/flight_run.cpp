@@ -7,7 +7,7 @@
 #include "flight_computer.h"
 #include "runtime/error.h"
 #include "state_dump.h"
-#include "telemetry_csv.h"
+#include "stop_signals.h"
 #include "text_format.h"
 #include "ui/mfd_service.h"
 #include "units.h"
@@ -42,8 +42,22 @@ std::string pickTrackedVessel(const sim::Simulation& simulation, const std::stri
 
 // An output's folder is made on demand, as a user naming "out/flight.csv" expects.
 fs::path prepared(const fs::path& path) {
-    if (path.has_parent_path()) fs::create_directories(path.parent_path());
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    if (ec)
+        throw sim::Error(
+            sim::systemError(path.parent_path(), "cannot make the folder", ec.value()));
     return path;
+}
+
+// What `make` returns; its error is prefixed with the option that named the output.
+template <typename Make>
+auto forOption(const char* option, Make make) {
+    try {
+        return make();
+    } catch (const sim::Error& e) {
+        throw sim::Error(std::string(option) + ": " + e.what());
+    }
 }
 
 std::string describeTrigger(const ScriptTrigger& trigger) {
@@ -59,6 +73,9 @@ FlightRun::FlightRun(const RunOptions& options, ConsoleLog& log)
     if (!options.script.empty()) {
         player_ = std::make_unique<ScriptPlayer>(readScript(options.script, options.scriptName));
     }
+    // Before the scenario, which may take long to load: a path that cannot be written is an
+    // error before anything else is done.
+    openOutputs();
     if (options.setup.payloadMass) {
         simulation_.loadScenarioText(scenarioWithoutPayloads(options.scenario),
                                      options.scenario.string());
@@ -84,27 +101,56 @@ const sim::HostVessel* FlightRun::tracked() const {
     return vessel != nullptr && !vessel->markedForDeletion ? vessel : nullptr;
 }
 
+void FlightRun::openOutputs() {
+    const auto open = [this](const fs::path& path) {
+        if (path == kStandardOutput) return sim::OutputFile::standardOutput("standard output");
+        return sim::OutputFile(prepared(placeOf(path)));
+    };
+    if (!options_.report.empty())
+        report_.emplace(forOption("--report", [&] { return ReportFolder(options_.report); }));
+    if (!options_.csv.empty())
+        telemetry_.emplace_back(forOption("--csv", [&] { return open(options_.csv); }));
+    if (report_) telemetry_.emplace_back(sim::OutputFile(report_->building() / "telemetry.csv"));
+    if (!options_.state.empty())
+        stateOutput_.emplace(forOption("--state", [&] { return open(options_.state); }));
+    if (!options_.save.empty())
+        saveOutput_.emplace(forOption("--save", [&] { return open(options_.save); }));
+}
+
+void FlightRun::record() {
+    if (const TelemetrySample* sample =
+            recorder_.record(simulation_.time(), tracked(), liftoffTime_)) {
+        for (TelemetryStream& stream : telemetry_) stream.write(*sample);
+    }
+    for (TelemetryStream& stream : telemetry_) stream.flushIfDue();
+}
+
 int FlightRun::run() {
     fly();
     writeOutputs();
     log_.line(summaryText(summarise()));
-    return verdict();
+    // An interrupted run ended as its user asked, whatever it had still to reach.
+    return interruptedBy_ != 0 ? exitStatusAfter(interruptedBy_) : verdict();
 }
 
 void FlightRun::fly() {
     log_.line(options_.scenarioName + ": " + std::to_string(simulation_.vessels().size()) +
               " vessel(s), following " + (tracked_->name().empty() ? "none" : tracked_->name()));
-    recorder_.record(simulation_.time(), tracked(), liftoffTime_);
+    record();
     betweenFrames();
     std::int64_t frames = 0;
     while (!finished(frames)) {
         simulation_.step(nextStep());
         ++frames;
-        recorder_.record(simulation_.time(), tracked(), liftoffTime_);
+        record();
         betweenFrames();
         if (log_.progressDue()) showProgress();
     }
-    log_.line(format("Run ended at t = %.1f s after %lld frame(s)", simulation_.time(),
+    interruptedBy_ = StopSignals::received();
+    const std::string ending = interruptedBy_ != 0
+                                   ? std::string("Run interrupted by ") + signalName(interruptedBy_)
+                                   : "Run ended";
+    log_.line(format("%s at t = %.1f s after %lld frame(s)", ending.c_str(), simulation_.time(),
                      static_cast<long long>(frames)));
 }
 
@@ -118,7 +164,7 @@ void FlightRun::showProgress() {
 }
 
 bool FlightRun::finished(std::int64_t frames) const {
-    return stopRequested_ || untilReached_ ||
+    return stopRequested_ || untilReached_ || StopSignals::received() != 0 ||
            (options_.maxFrames && frames >= *options_.maxFrames) ||
            simulation_.time() >= options_.runtime - kTimeTolerance;
 }
@@ -219,15 +265,14 @@ std::vector<std::string> FlightRun::snapshotOpenDisplays(std::string_view moment
                                                          const std::string& label) {
     std::vector<std::string> taken;
     auto* mfds = simulation_.existingService<sim::ui::MfdService>();
-    if (options_.report.empty() || mfds == nullptr) return taken;
+    if (!report_ || mfds == nullptr) return taken;
     for (int id = 0; id < MAXMFD; ++id) {
         sim::ui::MfdDisplay& display = mfds->display(id);
         if (!display.isOpen()) continue;
         const std::string path = format("mfd/%02zu-", snapshots_.size() + 1) + slug(moment) + "-" +
                                  slug(display.name()) + ".svg";
-        fs::create_directories(options_.report / "mfd");
         mfds->redraw(id);
-        mfds->writeSvg(id, options_.report / path);
+        mfds->writeSvg(id, prepared(report_->building() / path));
         snapshots_.push_back({label + " (" + display.name() + " MFD)", path});
         taken.push_back(path);
     }
@@ -237,38 +282,42 @@ std::vector<std::string> FlightRun::snapshotOpenDisplays(std::string_view moment
 fs::path FlightRun::outputPath(const std::string& name) const {
     const fs::path path = name;
     if (path.is_absolute()) return path;
-    return (options_.report.empty() ? options_.startFolder : options_.report) / path;
+    return (report_ ? report_->target() : options_.startFolder) / path;
+}
+
+// Files meant for the report folder go into the folder being built until the run ends.
+fs::path FlightRun::placeOf(const fs::path& path) const {
+    return report_ ? report_->placeOf(path) : path;
 }
 
 // Files inside the report folder are linked from its index.
 void FlightRun::remember(const fs::path& file, const std::string& label) {
-    if (options_.report.empty()) return;
-    const fs::path relative = file.lexically_relative(options_.report);
+    if (!report_) return;
+    const fs::path relative = file.lexically_relative(report_->target());
     if (relative.empty() || *relative.begin() == "..") return;
     reportFiles_.push_back({label, relative.generic_string()});
 }
 
 void FlightRun::saveScenario(const std::string& file) {
-    const fs::path path = prepared(outputPath(file));
-    simulation_.saveScenario(path);
+    const fs::path path = outputPath(file);
+    simulation_.saveScenario(prepared(placeOf(path)));
     remember(path, "Scenario saved at " + format("t = %.1f s", simulation_.time()));
     log_.line(format("t = %.1f s: scenario saved to ", simulation_.time()) + path.string());
 }
 
 void FlightRun::writeState(const std::string& file) {
-    const fs::path path = prepared(outputPath(file));
-    sim::writeFileAtomically(path.string(), stateDump(simulation_).dump(2) + "\n");
+    const fs::path path = outputPath(file);
+    sim::writeFileAtomically(prepared(placeOf(path)), stateDumpText(simulation_));
     remember(path, "State dump at " + format("t = %.1f s", simulation_.time()));
     log_.line(format("t = %.1f s: state written to ", simulation_.time()) + path.string());
 }
 
 void FlightRun::snapshot(int display, const std::string& name) {
     auto& mfds = simulation_.service<sim::ui::MfdService>();
-    const fs::path path = prepared(outputPath(name + ".svg"));
+    const fs::path path = outputPath(name + ".svg");
     mfds.redraw(display);
-    mfds.writeSvg(display, path);
-    const fs::path relative =
-        options_.report.empty() ? fs::path() : path.lexically_relative(options_.report);
+    mfds.writeSvg(display, prepared(placeOf(path)));
+    const fs::path relative = report_ ? path.lexically_relative(report_->target()) : fs::path();
     if (!relative.empty() && *relative.begin() != "..") {
         snapshots_.push_back(
             {name + format(" at t = %.1f s", simulation_.time()), relative.generic_string()});
@@ -280,26 +329,34 @@ void FlightRun::setTimeAcceleration(double warp) {
 }
 
 void FlightRun::writeOutputs() {
-    const std::string csv = telemetryCsv(recorder_.samples());
-    const std::string state = stateDump(simulation_).dump(2) + "\n";
-    if (!options_.csv.empty()) sim::writeFileAtomically(prepared(options_.csv).string(), csv);
-    if (!options_.state.empty()) sim::writeFileAtomically(prepared(options_.state).string(), state);
-    if (!options_.save.empty()) simulation_.saveScenario(prepared(options_.save));
-    if (options_.report.empty()) return;
+    for (TelemetryStream& stream : telemetry_) stream.commit();
+    std::optional<std::string> state;  // made once, and only when asked for
+    const auto stateText = [&]() -> const std::string& {
+        if (!state) state = stateDumpText(simulation_);
+        return *state;
+    };
+    if (stateOutput_) {
+        stateOutput_->write(stateText());
+        stateOutput_->commit();
+    }
+    if (saveOutput_) {
+        saveOutput_->write(simulation_.saveScenarioText());
+        saveOutput_->commit();
+    }
+    if (!report_) return;
 
-    fs::create_directories(options_.report);
     snapshotOpenDisplays("end", format("end of the run, t = %.1f s", simulation_.time()));
-    sim::writeFileAtomically((options_.report / "telemetry.csv").string(), csv);
-    sim::writeFileAtomically((options_.report / "state.json").string(), state);
-    simulation_.saveScenario(options_.report / "final.scn");
+    const fs::path folder = report_->building();
+    sim::writeFileAtomically(folder / "state.json", stateText());
+    simulation_.saveScenario(folder / "final.scn");
     std::vector<ReportFile> files = {{"Telemetry (CSV)", "telemetry.csv"},
                                      {"State dump at the end (JSON)", "state.json"},
                                      {"Scenario saved at the end", "final.scn"}};
     files.insert(files.end(), reportFiles_.begin(), reportFiles_.end());
     const FlightSummary summary = summarise();
-    writeReport(options_.report,
-                {options_.scenarioName, &summary, &recorder_.samples(), files, snapshots_});
-    log_.line("report written to " + (options_.report / "index.html").string());
+    writeReport(folder, {options_.scenarioName, &summary, &recorder_.samples(), files, snapshots_});
+    report_->commit();
+    log_.line("report written to " + (report_->target() / kReportIndex).string());
 }
 
 FlightSummary FlightRun::summarise() const {
@@ -316,6 +373,7 @@ FlightSummary FlightRun::summarise() const {
     s.targetInclination = targetInclination_;
     s.cutoff = cutoff_;
     s.liftoffTime = liftoffTime_;
+    if (interruptedBy_ != 0) s.interruption = signalName(interruptedBy_);
     s.maxDynamicPressure = recorder_.maxDynamicPressure();
     s.maxAcceleration = recorder_.maxAcceleration();
     s.events = events_;

@@ -1,5 +1,6 @@
-// One run of `arvex-sim run`: the scenario loaded into the host, the script played, frames
-// flown until a stop condition, events logged, telemetry recorded, outputs written.
+// One run of `arvex-sim run`: the outputs checked and opened, the scenario loaded into the host,
+// the script played, frames flown until a stop condition (a stop signal among them), events
+// logged, telemetry recorded and streamed, the outputs written.
 #pragma once
 
 #include <filesystem>
@@ -11,11 +12,14 @@
 #include "console_log.h"
 #include "flight_events.h"
 #include "flight_summary.h"
+#include "files/output_file.h"
 #include "report.h"
+#include "report_folder.h"
 #include "run_options.h"
 #include "script_host.h"
 #include "script_player.h"
 #include "telemetry.h"
+#include "telemetry_stream.h"
 #include "tracked_vessel.h"
 
 namespace app {
@@ -25,12 +29,12 @@ inline constexpr int kRunIncomplete = 2;  // ended before its --until event or i
 
 class FlightRun : public ScriptHost {
   public:
-    // Loads the scenario (and the script); throws sim::Error. The current folder must be the
-    // runtime tree.
+    // Reads the script, opens every output (an error names its option), loads the scenario;
+    // throws sim::Error. The current folder must be the runtime tree.
     FlightRun(const RunOptions& options, ConsoleLog& log);
 
-    // Flies and writes the outputs; returns the exit status. Throws sim::Error for an action or
-    // an output that fails.
+    // Flies and writes the outputs; returns the exit status (128 + the signal's number when a
+    // stop signal ended the flight). Throws sim::Error for an action or an output that fails.
     int run();
 
     // Only the flying part of run(): no outputs, no summary printed.
@@ -57,8 +61,11 @@ class FlightRun : public ScriptHost {
     std::string cutoffReason() const;
     std::vector<std::string> snapshotOpenDisplays(std::string_view moment,
                                                   const std::string& label);
+    void openOutputs();
     std::filesystem::path outputPath(const std::string& name) const;
+    std::filesystem::path placeOf(const std::filesystem::path& path) const;
     void remember(const std::filesystem::path& file, const std::string& label);
+    void record();
     void writeOutputs();
     FlightSummary summarise() const;
     const sim::HostVessel* tracked() const;
@@ -72,6 +79,11 @@ class FlightRun : public ScriptHost {
     std::unique_ptr<ScriptPlayer> player_;
     FlightRecorder recorder_;
 
+    std::optional<ReportFolder> report_;
+    std::vector<TelemetryStream> telemetry_;  // --csv, the report's telemetry.csv
+    std::optional<sim::OutputFile> stateOutput_;
+    std::optional<sim::OutputFile> saveOutput_;
+
     std::vector<LoggedEvent> events_;
     std::optional<double> liftoffTime_;            // [s]
     std::optional<double> targetApoapsis_;         // [m]
@@ -80,6 +92,7 @@ class FlightRun : public ScriptHost {
     std::string cutoff_;
     bool stopRequested_ = false;
     bool untilReached_ = false;
+    int interruptedBy_ = 0;  // the stop signal that ended the flight
 
     std::vector<ReportFile> reportFiles_;  // files in the report folder, for its index
     std::vector<ReportFile> snapshots_;

@@ -33,6 +33,11 @@ std::string formatMoment(double time, std::optional<double> missionTime) {
 
 std::string summaryText(const FlightSummary& s) {
     std::string out = format("Summary of %s at t = %.1f s\n", s.vessel.c_str(), s.endTime);
+    if (!s.interruption.empty()) {
+        const std::optional<double> met =
+            s.liftoffTime ? std::optional(s.endTime - *s.liftoffTime) : std::nullopt;
+        out += "  interrupted  by " + s.interruption + " at " + formatMoment(s.endTime, met) + "\n";
+    }
     if (!s.vesselPresent) return out + "  the vessel no longer exists\n";
     const VesselReadout& f = s.final;
     out += targetLine("apoapsis", s.targetApoapsis, f.apoapsisAltitude, true);

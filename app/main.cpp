@@ -10,6 +10,7 @@
 #include "flight_run.h"
 #include "fpe_trap.h"
 #include "runtime/error.h"
+#include "stop_signals.h"
 
 namespace {
 
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
         // The host runs in its installation folder: modules find their preferences there.
         std::filesystem::current_path(options.tree);
         if (options.trapFloatingPoint) app::trapFloatingPointExceptions();
-        app::ConsoleLog log(stdout);
+        const app::StopSignals stopSignals;
+        // Standard output, when it takes an output, is left to it alone.
+        app::ConsoleLog log(options.writesToStandardOutput() ? stderr : stdout);
         app::FlightRun run(options, log);
         return run.run();
     } catch (const std::exception& e) {

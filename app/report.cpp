@@ -50,17 +50,17 @@ void writeReport(const std::filesystem::path& folder, const ReportContent& conte
     const FlightSummary& summary = *content.summary;
     std::filesystem::create_directories(folder / "plots");
 
-    std::string html = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" +
-                       sim::text::xmlEscaped(content.scenario) + " - flight report</title>\n" +
-                       kStyle + "</head><body>\n<h1>" + sim::text::xmlEscaped(content.scenario) +
-                       "</h1>\n";
+    std::string html =
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">" + std::string(kReportGeneratorTag) +
+        "<title>" + sim::text::xmlEscaped(content.scenario) + std::string(kReportTitleEnd) + "\n" +
+        kStyle + "</head><body>\n<h1>" + sim::text::xmlEscaped(content.scenario) + "</h1>\n";
     html += "<h2>Summary</h2>\n<pre>" + sim::text::xmlEscaped(summaryText(summary)) + "</pre>\n";
     html += "<h2>Events</h2>\n" + eventTable(summary.events);
 
     html += "<h2>Plots</h2>\n<div class=\"grid\">\n";
     for (const NamedPlot& p : flightPlots(*content.samples, summary.events)) {
         const std::string path = "plots/" + p.file;
-        sim::writeFileAtomically((folder / path).string(), plotSvg(p.plot));
+        sim::writeFileAtomically(folder / path, plotSvg(p.plot));
         html += figure(path, p.plot.title);
     }
     html += "</div>\n";
@@ -77,7 +77,7 @@ void writeReport(const std::filesystem::path& folder, const ReportContent& conte
                 ")</li>\n";
     }
     html += "</ul>\n</body></html>\n";
-    sim::writeFileAtomically((folder / "index.html").string(), html);
+    sim::writeFileAtomically(folder / kReportIndex, html);
 }
 
 }  // namespace app

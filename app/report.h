@@ -4,12 +4,20 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "flight_summary.h"
 #include "telemetry.h"
 
 namespace app {
+
+inline constexpr const char* kReportIndex = "index.html";
+// In the head of every report's index: how a later run knows the folder is a report it may
+// replace; reports written before the tag are known by the end of their title.
+inline constexpr std::string_view kReportGeneratorTag =
+    "<meta name=\"generator\" content=\"arvex-sim\">";
+inline constexpr std::string_view kReportTitleEnd = " - flight report</title>";
 
 struct ReportFile {
     std::string label;  // "Telemetry (CSV)"

@@ -1,5 +1,5 @@
 // What `arvex-sim run` was asked to do. Paths are absolute: the program works inside the runtime
-// tree, not in the folder it was started from.
+// tree, not in the folder it was started from. An output named "-" is standard output.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,9 @@
 #include "flight_setup.h"
 
 namespace app {
+
+// The name of standard output among the outputs.
+inline const std::filesystem::path kStandardOutput = "-";
 
 struct RunOptions {
     std::string scenarioName;               // as given, for messages and the report title
@@ -25,7 +28,7 @@ struct RunOptions {
     std::string scriptName;                 // as given, for messages
     std::filesystem::path save;             // scenario written at the end; empty: none
     std::filesystem::path state;            // JSON dump written at the end
-    std::filesystem::path csv;              // telemetry written at the end
+    std::filesystem::path csv;              // telemetry, written as the flight goes
     double csvRate = 1.0;                   // telemetry samples per second of simulation time
     std::filesystem::path report;           // report folder
     bool trapFloatingPoint = false;
@@ -33,6 +36,13 @@ struct RunOptions {
     // Vessels flying free of the followed one (separated boosters, fairing halves) are removed
     // as soon as they appear: a batch wants the launcher's flight only, at its cost alone.
     bool followedVesselOnly = false;
+
+    // True when one of the outputs is standard output, which the flight log then leaves.
+    bool writesToStandardOutput() const;
 };
+
+inline bool RunOptions::writesToStandardOutput() const {
+    return save == kStandardOutput || state == kStandardOutput || csv == kStandardOutput;
+}
 
 }  // namespace app

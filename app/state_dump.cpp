@@ -22,6 +22,11 @@ constexpr std::array<std::string_view, 15> kGroupTypeNames = {
     "THGROUP_ATT_DOWN",      "THGROUP_ATT_FORWARD", "THGROUP_ATT_BACK",
 };
 
+// A text as JSON holds it: UTF-8, other bytes read as Latin-1.
+std::string text(std::string_view bytes) {
+    return sim::text::validUtf8(bytes);
+}
+
 json vec(const VECTOR3& v) {
     return json::array({v.x, v.y, v.z});
 }
@@ -84,7 +89,7 @@ json meshes(const sim::HostVessel& v) {
         const sim::MeshSlot& m = v.meshes[i];
         if (!m.used) continue;
         out.push_back({{"index", i},
-                       {"name", m.name},
+                       {"name", text(m.name)},
                        {"offset", vec(m.offset)},
                        {"visibility", m.visibility}});
     }
@@ -115,7 +120,7 @@ json scenarioLines(const sim::HostVessel& v) {
         sim::writeDefaultState(v, out.handle());
     }
     json lines = json::array();
-    sim::text::forEachLine(out.text(), [&](std::string_view line) { lines.push_back(line); });
+    sim::text::forEachLine(out.text(), [&](std::string_view line) { lines.push_back(text(line)); });
     return lines;
 }
 
@@ -123,28 +128,29 @@ json vessel(const sim::HostVessel& v) {
     const VesselReadout r = readVessel(v);
     MATRIX3 rotation;
     v.iface->GetRotationMatrix(rotation);
-    return {{"name", v.name},
-            {"class", v.className},
-            {"status", r.landed ? "landed" : "flying"},
-            {"attachedTo", v.attachedTo() ? json(v.attachedTo()->owner->name) : json(nullptr)},
-            {"position", vec(r.position)},
-            {"velocity", vec(r.velocity)},
-            {"rotationMatrix", rows(rotation)},
-            {"altitude", r.altitude},
-            {"apoapsisAltitude", r.apoapsisAltitude},
-            {"periapsisAltitude", r.periapsisAltitude},
-            {"inclination", r.inclination},
-            {"mass", r.mass},
-            {"emptyMass", v.iface->GetEmptyMass()},
-            {"propellant", propellant(v)},
-            {"thrusters", thrusters(v)},
-            {"groups", groups(v)},
-            {"meshes", meshes(v)},
-            {"touchdownPoints", touchdownPoints(v)},
-            {"animations", animations(v)},
-            {"pmi", vec(v.effectivePmi())},
-            {"crossSections", vec(v.crossSections)},
-            {"scenarioLines", scenarioLines(v)}};
+    return {
+        {"name", text(v.name)},
+        {"class", text(v.className)},
+        {"status", r.landed ? "landed" : "flying"},
+        {"attachedTo", v.attachedTo() ? json(text(v.attachedTo()->owner->name)) : json(nullptr)},
+        {"position", vec(r.position)},
+        {"velocity", vec(r.velocity)},
+        {"rotationMatrix", rows(rotation)},
+        {"altitude", r.altitude},
+        {"apoapsisAltitude", r.apoapsisAltitude},
+        {"periapsisAltitude", r.periapsisAltitude},
+        {"inclination", r.inclination},
+        {"mass", r.mass},
+        {"emptyMass", v.iface->GetEmptyMass()},
+        {"propellant", propellant(v)},
+        {"thrusters", thrusters(v)},
+        {"groups", groups(v)},
+        {"meshes", meshes(v)},
+        {"touchdownPoints", touchdownPoints(v)},
+        {"animations", animations(v)},
+        {"pmi", vec(v.effectivePmi())},
+        {"crossSections", vec(v.crossSections)},
+        {"scenarioLines", scenarioLines(v)}};
 }
 
 }  // namespace
@@ -155,6 +161,10 @@ json stateDump(sim::Simulation& simulation) {
         if (!v->markedForDeletion) vessels.push_back(vessel(*v));
     }
     return {{"time", simulation.time()}, {"vessels", std::move(vessels)}};
+}
+
+std::string stateDumpText(sim::Simulation& simulation) {
+    return stateDump(simulation).dump(2) + "\n";
 }
 
 }  // namespace app

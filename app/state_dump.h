@@ -8,6 +8,10 @@
 
 namespace app {
 
+// Names and other texts are bytes; those that are not UTF-8 are written as Latin-1 characters
+// (sim::text::validUtf8), so no name can make the dump fail.
 nlohmann::json stateDump(sim::Simulation& simulation);
+// The dump as the files hold it: indented, one line at the end.
+std::string stateDumpText(sim::Simulation& simulation);
 
 }  // namespace app

@@ -90,11 +90,11 @@ const std::vector<TelemetryColumn>& telemetryColumns() {
 
 FlightRecorder::FlightRecorder(double sampleRate) : period_(1.0 / sampleRate) {}
 
-void FlightRecorder::record(double time, const sim::HostVessel* tracked,
-                            std::optional<double> liftoffTime) {
+const TelemetrySample* FlightRecorder::record(double time, const sim::HostVessel* tracked,
+                                              std::optional<double> liftoffTime) {
     if (tracked == nullptr) {
         previous_.reset();
-        return;
+        return nullptr;
     }
     // The read-outs readVessel takes these figures from.
     const VESSEL& v = *tracked->iface;
@@ -113,7 +113,7 @@ void FlightRecorder::record(double time, const sim::HostVessel* tracked,
     previous_ = now;
     previousTime_ = time;
 
-    if (time + kTimeTolerance < nextSample_) return;
+    if (time + kTimeTolerance < nextSample_) return nullptr;
     TelemetrySample sample;
     sample.time = time;
     if (liftoffTime) sample.missionTime = time - *liftoffTime;
@@ -122,6 +122,7 @@ void FlightRecorder::record(double time, const sim::HostVessel* tracked,
     sample.guidance = readGuidance(*tracked);
     samples_.push_back(std::move(sample));
     nextSample_ = (std::floor(time / period_ + kTimeTolerance) + 1.0) * period_;
+    return &samples_.back();
 }
 
 }  // namespace app

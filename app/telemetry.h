@@ -40,8 +40,9 @@ class FlightRecorder {
 
     // After each frame (and once before the first): the tracked vessel as it is now, or nullptr
     // once it is gone. The extremes take a few read-outs every frame; the whole sample is read
-    // only when one is due.
-    void record(double time, const sim::HostVessel* tracked, std::optional<double> liftoffTime);
+    // only when one is due. Returns the sample taken now, or nullptr when none was due.
+    const TelemetrySample* record(double time, const sim::HostVessel* tracked,
+                                  std::optional<double> liftoffTime);
 
     const std::vector<TelemetrySample>& samples() const { return samples_; }
     const Extreme& maxDynamicPressure() const { return maxQ_; }   // [Pa]

@@ -16,19 +16,26 @@ std::string field(std::optional<double> value) {
 
 }  // namespace
 
-std::string telemetryCsv(const std::vector<TelemetrySample>& samples) {
+std::string telemetryCsvHeader() {
+    std::string out;
+    for (const TelemetryColumn& column : telemetryColumns()) {
+        out += (out.empty() ? "" : ",") + std::string(column.header);
+    }
+    return out + '\n';
+}
+
+std::string telemetryCsvRow(const TelemetrySample& sample) {
     const auto& columns = telemetryColumns();
     std::string out;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        out += (i ? "," : "") + std::string(columns[i].header);
+        out += (i ? "," : "") + field(columns[i].value(sample));
     }
-    out += '\n';
-    for (const TelemetrySample& sample : samples) {
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            out += (i ? "," : "") + field(columns[i].value(sample));
-        }
-        out += '\n';
-    }
+    return out + '\n';
+}
+
+std::string telemetryCsv(const std::vector<TelemetrySample>& samples) {
+    std::string out = telemetryCsvHeader();
+    for (const TelemetrySample& sample : samples) out += telemetryCsvRow(sample);
     return out;
 }
 

@@ -1,4 +1,6 @@
 // Telemetry as CSV: a header line naming each column with its unit, then one line per sample.
+// Empty fields where a value does not exist (no mission time before lift-off, no guidance on a
+// vessel without a flight computer).
 #pragma once
 
 #include <string>
@@ -8,8 +10,8 @@
 
 namespace app {
 
-// Empty fields where a value does not exist (no mission time before lift-off, no guidance on a
-// vessel without a flight computer).
+std::string telemetryCsvHeader();                            // with its line end
+std::string telemetryCsvRow(const TelemetrySample& sample);  // with its line end
 std::string telemetryCsv(const std::vector<TelemetrySample>& samples);
 
 }  // namespace app

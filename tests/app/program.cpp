@@ -1,11 +1,14 @@
 #include "program.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <thread>
 
 #include "support/built_tree.h"
 
@@ -63,6 +66,57 @@ ProgramResult Scratch::shell(const std::string& commandLine) const {
     result.out = read("program.out");
     result.err = read("program.err");
     return result;
+}
+
+pid_t Scratch::start(const std::vector<std::string>& args) const {
+    std::vector<std::string> words = {ARVEX_SIM_PROGRAM};
+    words.insert(words.end(), args.begin(), args.end());
+    const std::string out = (path() / "program.out").string(),
+                      err = (path() / "program.err").string(), folder = path().string();
+    const std::string tree = support::BuiltTree().string();
+    const pid_t child = fork();
+    if (child != 0) return child;
+    // The child: only calls a forked process may make until it runs the program.
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (outFd < 0 || errFd < 0 || dup2(outFd, STDOUT_FILENO) < 0 ||
+        dup2(errFd, STDERR_FILENO) < 0 || chdir(folder.c_str()) != 0 ||
+        setenv("ARVEX_TREE", tree.c_str(), 1) != 0)
+        _exit(127);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+ProgramResult Scratch::finish(pid_t program) const {
+    int status = 0;
+    waitpid(program, &status, 0);
+    ProgramResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = read("program.out");
+    result.err = read("program.err");
+    return result;
+}
+
+bool Scratch::waitFor(const std::string& name, const std::string& text,
+                      std::chrono::seconds limit) const {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (read(name).find(text) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+std::vector<std::string> Scratch::temporaries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.front() == '.') names.push_back(name);
+    }
+    return names;
 }
 
 fs::path demoScript() {

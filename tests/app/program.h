@@ -2,6 +2,9 @@
 // wrote.
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +37,15 @@ class Scratch {
     // A shell command line started in this folder, with the program in $ARVEX_SIM and the
     // test's runtime tree in $ARVEX_TREE.
     ProgramResult shell(const std::string& commandLine) const;
+    // The same, left running: its process id. Its outputs go to program.out and program.err.
+    pid_t start(const std::vector<std::string>& args) const;
+    // Waits for a program start() began to end.
+    ProgramResult finish(pid_t program) const;
+    // Waits until the file holds `text` (a line of the flight log, say); false after `limit`.
+    bool waitFor(const std::string& name, const std::string& text,
+                 std::chrono::seconds limit = std::chrono::seconds(120)) const;
+    // Names in this folder starting with a dot: what a writer builds beside its target.
+    std::vector<std::string> temporaries() const;
 
   private:
     support::TemporaryFolder folder_;
