@@ -11,6 +11,8 @@ inline constexpr double kMaxDistance = 1e15;      // from the Earth's centre [m]
 inline constexpr double kMaxSpeed = 299792458.0;  // the speed of light [m/s]
 // About 160 turns a second: the integrator's sub-steps follow it at frames of up to 5 s.
 inline constexpr double kMaxRotationRate = 1000.0;  // [rad/s]
+// A billion times the heaviest rocket; near 1e308 kg the forces on a vessel overflow.
+inline constexpr double kMaxMass = 1e15;  // [kg]
 
 // True when every number of the state is finite and within the bounds above.
 bool WithinBounds(const Kinematics& state);

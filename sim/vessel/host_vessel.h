@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "physics/derived_state.h"
@@ -26,6 +27,9 @@ class HostVessel {
     std::unique_ptr<VESSEL> plainInterface;  // owns iface of a plain vessel
     bool focusEnabled = true;
     bool markedForDeletion = false;
+    // Operations whose values the host refuses now, by name and part (sim/vessel/
+    // module_values.h): each is reported once.
+    std::vector<std::pair<std::string, const void*>> refusedOperations;
 
     // --- physical parameters ----------------------------------------------------------------
     double size = 10.0;         // mean radius [m]

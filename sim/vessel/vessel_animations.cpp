@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "vessel/host_vessel.h"
+#include "vessel/module_values.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ bool VESSEL::DelAnimationComponent(UINT anim, ANIMATIONCOMPONENT_HANDLE hAC) con
 
 bool VESSEL::SetAnimation(UINT anim, double state) const {
     sim::AnimationRecord* record = animation(*vessel, anim);
-    if (record == nullptr) return false;
+    if (record == nullptr || !sim::takeFinite(*vessel, {"SetAnimation", record}, {state}))
+        return false;
     record->state = state;
     return true;
 }

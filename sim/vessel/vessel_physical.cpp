@@ -4,9 +4,10 @@
 
 #include "runtime/world.h"
 #include "vessel/host_vessel.h"
+#include "vessel/module_values.h"
 
 void VESSEL::SetSize(double size) const {
-    vessel->size = size;
+    if (sim::takeFinite(*vessel, {"SetSize"}, {size})) vessel->size = size;
 }
 double VESSEL::GetSize() const {
     return vessel->size;
@@ -18,7 +19,7 @@ double VESSEL::GetClipRadius() const {
     return vessel->clipRadius > 0.0 ? vessel->clipRadius : vessel->size;
 }
 void VESSEL::SetEmptyMass(double m) const {
-    vessel->emptyMass = m;
+    if (sim::takeMass(*vessel, {"SetEmptyMass"}, m, false)) vessel->emptyMass = m;
 }
 double VESSEL::GetEmptyMass() const {
     return vessel->emptyMass;
@@ -28,6 +29,7 @@ double VESSEL::GetMass() const {
 }
 
 void VESSEL::SetPMI(const VECTOR3& pmi) const {
+    if (!sim::takeFinite(*vessel, {"SetPMI"}, pmi)) return;
     vessel->pmi = pmi;
     vessel->pmiSet = true;
 }
@@ -36,19 +38,20 @@ void VESSEL::GetPMI(VECTOR3& pmi) const {
     pmi = vessel->effectivePmi();
 }
 void VESSEL::SetCrossSections(const VECTOR3& cs) const {
-    vessel->crossSections = cs;
+    if (sim::takeFinite(*vessel, {"SetCrossSections"}, cs)) vessel->crossSections = cs;
 }
 void VESSEL::GetCrossSections(VECTOR3& cs) const {
     cs = vessel->crossSections;
 }
 void VESSEL::SetRotDrag(const VECTOR3& rd) const {
-    vessel->rotDrag = rd;
+    if (sim::takeFinite(*vessel, {"SetRotDrag"}, rd)) vessel->rotDrag = rd;
 }
 void VESSEL::GetRotDrag(VECTOR3& rd) const {
     rd = vessel->rotDrag;
 }
 
 void VESSEL::SetCW(double cw_z_pos, double cw_z_neg, double cw_x, double cw_y) const {
+    if (!sim::takeFinite(*vessel, {"SetCW"}, {cw_z_pos, cw_z_neg, cw_x, cw_y})) return;
     vessel->cw = {cw_z_pos, cw_z_neg, cw_x, cw_y};
 }
 

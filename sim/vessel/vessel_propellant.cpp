@@ -2,13 +2,20 @@
 #include <algorithm>
 
 #include "vessel/host_vessel.h"
+#include "vessel/module_values.h"
 
 PROPELLANT_HANDLE VESSEL::CreatePropellantResource(double maxmass, double mass,
                                                    double efficiency) const {
     auto tank = std::make_unique<sim::TankRecord>();
-    tank->maxMass = maxmass;
-    tank->mass = mass < 0.0 ? maxmass : mass;
-    tank->efficiency = efficiency;
+    // A tank defined with masses no tank holds is made empty.
+    const bool full = mass < 0.0;
+    if (sim::takeMass(*vessel, {"CreatePropellantResource"}, maxmass, true) &&
+        (full || sim::takeMass(*vessel, {"CreatePropellantResource"}, mass, true))) {
+        tank->maxMass = maxmass;
+        tank->mass = full ? maxmass : mass;
+    }
+    if (sim::takeFinite(*vessel, {"CreatePropellantResource"}, {efficiency}))
+        tank->efficiency = efficiency;
     tank->massAtStepStart = tank->mass;
     vessel->tanks.push_back(std::move(tank));
     return vessel->tanks.back().get();
@@ -47,7 +54,9 @@ DWORD VESSEL::GetPropellantCount() const {
 }
 
 void VESSEL::SetPropellantMass(PROPELLANT_HANDLE ph, double mass) const {
-    if (sim::TankRecord* tank = vessel->tank(ph)) tank->mass = mass;
+    sim::TankRecord* tank = vessel->tank(ph);
+    if (tank != nullptr && sim::takeMass(*vessel, {"SetPropellantMass", ph}, mass, true))
+        tank->mass = mass;
 }
 
 double VESSEL::GetPropellantMass(PROPELLANT_HANDLE ph) const {
@@ -56,7 +65,8 @@ double VESSEL::GetPropellantMass(PROPELLANT_HANDLE ph) const {
 }
 
 void VESSEL::SetPropellantMaxMass(PROPELLANT_HANDLE ph, double maxmass) const {
-    if (sim::TankRecord* tank = vessel->tank(ph)) {
+    sim::TankRecord* tank = vessel->tank(ph);
+    if (tank != nullptr && sim::takeMass(*vessel, {"SetPropellantMaxMass", ph}, maxmass, true)) {
         tank->maxMass = maxmass;
         tank->mass = std::min(tank->mass, maxmass);
     }

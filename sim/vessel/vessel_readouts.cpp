@@ -11,6 +11,7 @@
 #include "runtime/celestial.h"
 #include "runtime/world.h"
 #include "vessel/host_vessel.h"
+#include "vessel/module_values.h"
 #include "vessel/thruster_levels.h"
 
 namespace {
@@ -254,6 +255,9 @@ void VESSEL::GetRotationMatrix(MATRIX3& R) const {
 }
 
 void VESSEL::SetRotationMatrix(const MATRIX3& R) const {
+    if (!sim::takeFinite(*vessel, {"SetRotationMatrix"},
+                         {R.m11, R.m12, R.m13, R.m21, R.m22, R.m23, R.m31, R.m32, R.m33}))
+        return;
     vessel->body.R = R;
     vessel->body.step_start.R = R;
 }
@@ -264,6 +268,7 @@ void VESSEL::GetAngularVel(VECTOR3& avel) const {
 
 // A landed vessel only stores the rate: it is dropped when the vessel lifts off.
 void VESSEL::SetAngularVel(const VECTOR3& avel) const {
+    if (!sim::takeFinite(*vessel, {"SetAngularVel"}, avel)) return;
     vessel->body.omega_B = avel;
     vessel->body.step_start.omega_B = avel;
 }

@@ -1,8 +1,10 @@
 // Thrusters, their levels and thruster groups.
 #include <algorithm>
+#include <cmath>
 
 #include "physics/propellant_flow.h"
 #include "vessel/host_vessel.h"
+#include "vessel/module_values.h"
 #include "vessel/thruster_levels.h"
 
 namespace {
@@ -43,11 +45,15 @@ THRUSTER_HANDLE VESSEL::CreateThruster(const VECTOR3& pos, const VECTOR3& dir, d
                                        PROPELLANT_HANDLE hp, double isp0, double isp_ref,
                                        double p_ref) const {
     auto th = std::make_unique<ThrusterRecord>();
-    th->pos = pos;
-    th->dir = length(dir) > 0.0 ? unit(dir) : dir;
-    th->max0 = maxth0;
+    // A thruster defined with numbers that are none is made, pushing nowhere.
+    if (sim::takeFinite(*vessel, {"CreateThruster"},
+                        {pos.x, pos.y, pos.z, dir.x, dir.y, dir.z, maxth0, isp0, isp_ref, p_ref})) {
+        th->pos = pos;
+        th->dir = length(dir) > 0.0 ? unit(dir) : dir;
+        th->max0 = maxth0;
+    }
     th->tank = vessel->tank(hp);
-    th->isp0 = isp0 > 0.0 ? isp0 : vessel->defaultIsp;
+    th->isp0 = isp0 > 0.0 && std::isfinite(isp0) ? isp0 : vessel->defaultIsp;
     th->ispRef = isp_ref;
     th->pRef = p_ref;
     th->pressureFactor = isp_ref > 0.0 ? pressureFactor(th->isp0, isp_ref, p_ref) : 0.0;
@@ -88,7 +94,8 @@ PROPELLANT_HANDLE VESSEL::GetThrusterResource(THRUSTER_HANDLE th) const {
 }
 
 void VESSEL::SetThrusterRef(THRUSTER_HANDLE th, const VECTOR3& pos) const {
-    if (ThrusterRecord* t = vessel->thruster(th)) t->pos = pos;
+    ThrusterRecord* t = vessel->thruster(th);
+    if (t != nullptr && sim::takeFinite(*vessel, {"SetThrusterRef", th}, pos)) t->pos = pos;
 }
 
 void VESSEL::GetThrusterRef(THRUSTER_HANDLE th, VECTOR3& pos) const {
@@ -96,7 +103,8 @@ void VESSEL::GetThrusterRef(THRUSTER_HANDLE th, VECTOR3& pos) const {
 }
 
 void VESSEL::SetThrusterDir(THRUSTER_HANDLE th, const VECTOR3& dir) const {
-    if (ThrusterRecord* t = vessel->thruster(th)) t->dir = dir;
+    ThrusterRecord* t = vessel->thruster(th);
+    if (t != nullptr && sim::takeFinite(*vessel, {"SetThrusterDir", th}, dir)) t->dir = dir;
 }
 
 void VESSEL::GetThrusterDir(THRUSTER_HANDLE th, VECTOR3& dir) const {
@@ -104,7 +112,9 @@ void VESSEL::GetThrusterDir(THRUSTER_HANDLE th, VECTOR3& dir) const {
 }
 
 void VESSEL::SetThrusterMax0(THRUSTER_HANDLE th, double maxth0) const {
-    if (ThrusterRecord* t = vessel->thruster(th)) t->max0 = maxth0;
+    ThrusterRecord* t = vessel->thruster(th);
+    if (t != nullptr && sim::takeFinite(*vessel, {"SetThrusterMax0", th}, {maxth0}))
+        t->max0 = maxth0;
 }
 
 double VESSEL::GetThrusterMax0(THRUSTER_HANDLE th) const {
@@ -134,6 +144,7 @@ double VESSEL::GetThrusterIsp(THRUSTER_HANDLE th, double p_ref) const {
 }
 
 void VESSEL::SetThrusterIsp(THRUSTER_HANDLE th, double isp) const {
+    if (!sim::takeFinite(*vessel, {"SetThrusterIsp", th}, {isp})) return;
     if (ThrusterRecord* t = vessel->thruster(th)) {
         t->isp0 = isp;
         t->ispRef = 0.0;
@@ -142,6 +153,7 @@ void VESSEL::SetThrusterIsp(THRUSTER_HANDLE th, double isp) const {
 }
 
 void VESSEL::SetThrusterIsp(THRUSTER_HANDLE th, double isp0, double isp_ref, double p_ref) const {
+    if (!sim::takeFinite(*vessel, {"SetThrusterIsp", th}, {isp0, isp_ref, p_ref})) return;
     if (ThrusterRecord* t = vessel->thruster(th)) {
         t->isp0 = isp0;
         t->ispRef = isp_ref;
@@ -151,18 +163,22 @@ void VESSEL::SetThrusterIsp(THRUSTER_HANDLE th, double isp0, double isp_ref, dou
 }
 
 void VESSEL::SetThrusterLevel(THRUSTER_HANDLE th, double level) const {
+    if (!sim::takeFinite(*vessel, {"SetThrusterLevel", th}, {level})) return;
     if (ThrusterRecord* t = vessel->thruster(th)) sim::setPermanentLevel(*t, level);
 }
 
 void VESSEL::IncThrusterLevel(THRUSTER_HANDLE th, double dlevel) const {
+    if (!sim::takeFinite(*vessel, {"IncThrusterLevel", th}, {dlevel})) return;
     if (ThrusterRecord* t = vessel->thruster(th)) sim::incPermanentLevel(*t, dlevel);
 }
 
 void VESSEL::SetThrusterLevel_SingleStep(THRUSTER_HANDLE th, double level) const {
+    if (!sim::takeFinite(*vessel, {"SetThrusterLevel_SingleStep", th}, {level})) return;
     if (ThrusterRecord* t = vessel->thruster(th)) sim::setSingleStepLevel(*t, level);
 }
 
 void VESSEL::IncThrusterLevel_SingleStep(THRUSTER_HANDLE th, double dlevel) const {
+    if (!sim::takeFinite(*vessel, {"IncThrusterLevel_SingleStep", th}, {dlevel})) return;
     if (ThrusterRecord* t = vessel->thruster(th)) sim::incSingleStepLevel(*t, dlevel);
 }
 
@@ -222,6 +238,7 @@ bool VESSEL::ThrusterGroupDefined(THGROUP_TYPE type) const {
 }
 
 void VESSEL::SetThrusterGroupLevel(THGROUP_HANDLE thg, double level) const {
+    if (!sim::takeFinite(*vessel, {"SetThrusterGroupLevel", thg}, {level})) return;
     if (ThrusterGroupRecord* g = vessel->groupByHandle(thg)) sim::setGroupLevel(*g, level);
 }
 
@@ -230,6 +247,7 @@ void VESSEL::SetThrusterGroupLevel(THGROUP_TYPE type, double level) const {
 }
 
 void VESSEL::IncThrusterGroupLevel(THGROUP_HANDLE thg, double dlevel) const {
+    if (!sim::takeFinite(*vessel, {"IncThrusterGroupLevel", thg}, {dlevel})) return;
     if (ThrusterGroupRecord* g = vessel->groupByHandle(thg)) sim::incGroupLevel(*g, dlevel);
 }
 
@@ -238,6 +256,7 @@ void VESSEL::IncThrusterGroupLevel(THGROUP_TYPE type, double dlevel) const {
 }
 
 void VESSEL::IncThrusterGroupLevel_SingleStep(THGROUP_HANDLE thg, double dlevel) const {
+    if (!sim::takeFinite(*vessel, {"IncThrusterGroupLevel_SingleStep", thg}, {dlevel})) return;
     if (ThrusterGroupRecord* g = vessel->groupByHandle(thg))
         sim::incGroupSingleStepLevel(*g, dlevel);
 }

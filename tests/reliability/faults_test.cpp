@@ -2,6 +2,7 @@
 // it, a carrier deleted with its payloads attached, a frame of zero length, a thousand spent
 // parts born in one frame. Under the sanitizers a call into a deleted vessel fails the test.
 #include <cmath>
+#include <sstream>
 
 #include "reliability_tree.h"
 #include "support/mfd_pilot.h"
@@ -9,6 +10,7 @@
 namespace reliability {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -17,6 +19,7 @@ using ::testing::Not;
 using support::Box;
 using support::Draw;
 using support::kAPA;
+using support::kHDG;
 using support::kLCH;
 using support::Press;
 using support::Texts;
@@ -31,6 +34,37 @@ class Faults : public ReliabilityTree {
         EXPECT_THAT(saved, Not(HasSubstr("nan")));
         EXPECT_THAT(saved, Not(HasSubstr("inf")));
         EXPECT_NO_THROW(Load(saved, "saved.scn")) << saved;
+    }
+    // A saved scenario that loads back to the state it was made from: saved again at once, it
+    // is the same text.
+    void ExpectSaveLoadsAsSaved() {
+        const std::string saved = Sim().saveScenarioText();
+        Load(saved, "saved.scn");
+        EXPECT_EQ(Sim().saveScenarioText(), saved);
+    }
+    // The host's own lines of a save (place, motion, levels) hold numbers only.
+    void ExpectHostLinesHoldNumbers() {
+        for (const char* key :
+             {"  RPOS", "  RVEL", "  AROT", "  VROT", "  PRPLEVEL", "  THLEVEL"}) {
+            for (const std::string& line : LinesStartingWith(Sim().saveScenarioText(), key)) {
+                EXPECT_THAT(line, Not(HasSubstr("nan")));
+                EXPECT_THAT(line, Not(HasSubstr("inf")));
+            }
+        }
+    }
+    static std::vector<std::string> LinesStartingWith(const std::string& text,
+                                                      const std::string& start) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(start, 0) == 0) lines.push_back(line);
+        return lines;
+    }
+    // A module that goes on giving the values the host refused is not told again.
+    void ExpectNoNewWarningsAsItFliesOn() {
+        const std::vector<std::string> before = warnings;
+        Sim().run(10.0, kFrame);
+        EXPECT_EQ(warnings, before);
     }
 };
 
@@ -140,6 +174,59 @@ TEST_F(Faults, StateBeyondAnyFlightSetByAModuleIsIgnored) {
         EXPECT_EQ(odd.rpos.z, twin.rpos.z);
         EXPECT_THAT(warnings, ElementsAre(HasSubstr("vessel \"Odd\"")));
         ExpectSaveLoadsAgain();
+    }
+}
+
+// Targets typed into the MFD that no flight reaches. The module keeps them as typed and its
+// guidance turns them into thruster levels and directions of no number, which the host refuses:
+// the vehicle's state stays sound, each refusal is reported once, and the save holds the typed
+// targets and loads back to the same state. The save once held "THLEVEL 7:-nan", which the host
+// could not load, and an apogee of 1e306 km ("FC_Config inf") read back as 250 km.
+TEST_F(Faults, TypedTargetsBeyondAnyNumberLeaveTheVehicleSoundAndItsSaveWhole) {
+    const struct {
+        const char* apogee;
+        const char* heading;
+    } cases[] = {{"250", "1e308"}, {"1e306", "90"}, {"nan", "-nan"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.apogee) + " km, heading " + c.heading);
+        warnings.clear();
+        Load(LaunchScenario(), "launch.scn");
+        support::Open(Vessel("Arvex1"));
+        ASSERT_TRUE(Press(kConnectFirst));
+        Press(kAPA);
+        Box().enter(c.apogee);
+        Press(kHDG);
+        Box().enter(c.heading);
+        Press(kLCH);
+        Sim().run(30.0, kFrame);
+        EXPECT_TRUE(std::isfinite(Core("Arvex1").GetAltitude()));
+        ExpectHostLinesHoldNumbers();
+        ExpectNoNewWarningsAsItFliesOn();
+        ExpectSaveLoadsAsSaved();
+    }
+}
+
+// Fairing masses no vessel has, from the preferences file: the host refuses the empty mass the
+// core sets from them, with a warning naming the vessel, and the vehicle flies with the mass it
+// had. They once left it on the pad burning, or flying at -10^9 kg.
+TEST_F(Faults, FairingMassesNoVesselHasAreRefused) {
+    for (const char* mass : {"nan", "1e308", "-1e9"}) {
+        SCOPED_TRACE(mass);
+        warnings.clear();
+        Write("Arvex_Prefs.ini", std::string("[Fairing1]\nName=Odd\nMesh=Arvex\\Fairings\\"
+                                             "fairing-8m-standard\nMass=") +
+                                     mass + "\n");
+        Load(LaunchScenario(), "launch.scn");
+        const double onThePad = Vessel("Arvex1").iface->GetMass();
+        ASSERT_EQ(Sim().pressKey(OAPI_KEY_L, {OAPI_KEY_LCONTROL}), 1);
+        Sim().run(30.0, kFrame);
+        EXPECT_GT(Core("Arvex1").GetAltitude(), 1000.0);
+        EXPECT_GT(Vessel("Arvex1").iface->GetMass(), 0.0);
+        EXPECT_LT(Vessel("Arvex1").iface->GetMass(), onThePad);
+        EXPECT_THAT(warnings,
+                    Contains(AllOf(HasSubstr("vessel \"Arvex1\""), HasSubstr("SetEmptyMass"))));
+        ExpectNoNewWarningsAsItFliesOn();
+        ExpectSaveLoadsAsSaved();
     }
 }
 
