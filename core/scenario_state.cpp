@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "arvex.h"
 #include "flight_computer.h"
@@ -26,17 +28,19 @@ constexpr const char* kFairingKey = "Fairing";
 constexpr const char* kOffsetKey = "Offset";
 
 // A value that is not a finite number is as unreadable as a missing one: the field keeps what it
-// held, as such a number would drive the guidance, and with it the vessel's state, to no number.
+// held. Only the targets, which the pilot types, are taken whatever number they hold (below).
 void TakeIfFinite(double& field, double value) {
     if (std::isfinite(value)) field = value;
 }
 
+// The targets are what the pilot typed, stored unchanged whatever the number (an apogee of 1e306
+// km is an infinite number of metres): a save holds them as they are and a load takes them back,
+// or the loaded flight would not be the saved one. The host refuses any thruster level or
+// direction of no number the guidance makes of them.
 void LoadFlightComputerConfig(FlightComputer& fc, const char* values) {
-    double apoapsis = fc.targetApoapsis, heading = fc.targetHeading, limit = fc.accelLimit;
-    std::sscanf(values, "%lf %lf %d %d %lf", &apoapsis, &heading, &fc.autopilotEngaged,
-                &fc.limiterActive, &limit);
-    TakeIfFinite(fc.targetApoapsis, apoapsis);
-    TakeIfFinite(fc.targetHeading, heading);
+    double limit = fc.accelLimit;
+    std::sscanf(values, "%lf %lf %d %d %lf", &fc.targetApoapsis, &fc.targetHeading,
+                &fc.autopilotEngaged, &fc.limiterActive, &limit);
     TakeIfFinite(fc.accelLimit, limit);
     if (fc.accelLimit < 0.0) {
         // The limit the flight computer is left with when it disengages itself.
@@ -69,23 +73,34 @@ auto LoopStateFields(Computer& fc) {
         &fc.bankLoop.output};
 }
 
-// A flight computer that has not flown writes no "FC_Loops": scenarios of vehicles on the pad
-// stay as they were, and read as they did before the line existed.
-bool LoopsAsConstructed(const FlightComputer& fc) {
+using LoopState = std::array<double, std::tuple_size_v<decltype(LoopStateFields(
+                                          std::declval<FlightComputer&>()))>>;
+
+LoopState LoopStateAtRest() {
     const FlightComputer constructed{std::unique_ptr<GuidanceVessel>()};
-    const auto now = LoopStateFields(fc);
-    const auto initial = LoopStateFields(constructed);
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        if (*now[i] != *initial[i]) return false;
+    LoopState state{};
+    const auto fields = LoopStateFields(constructed);
+    for (std::size_t i = 0; i < state.size(); ++i) state[i] = *fields[i];
+    return state;
+}
+
+// The loops as a save holds them. A value that is no number (what the guidance makes of a target
+// no flight reaches) is saved as the loop's value at rest, which the reader would make of it: a
+// save then loads back to what it holds.
+LoopState SavedLoopState(const FlightComputer& fc) {
+    LoopState state = LoopStateAtRest();
+    const auto fields = LoopStateFields(fc);
+    for (std::size_t i = 0; i < state.size(); ++i) {
+        if (std::isfinite(*fields[i])) state[i] = *fields[i];
     }
-    return true;
+    return state;
 }
 
 // Every digit a double needs, so that a loaded flight steps on exactly as the saved one would.
-std::string FormatLoopState(const FlightComputer& fc) {
+std::string FormatLoopState(const LoopState& state) {
     std::string text;
-    for (const double* value : LoopStateFields(fc))
-        text += FormattedText(text.empty() ? "%.17g" : " %.17g", *value);
+    for (const double value : state)
+        text += FormattedText(text.empty() ? "%.17g" : " %.17g", value);
     return text;
 }
 
@@ -100,14 +115,15 @@ void LoadLoopState(FlightComputer& fc, const char* values) {
 }
 
 // "FC_Guidance": the mode and the inclination the closed loop steers to. A line with a mode this
-// core does not know is unreadable as a whole.
+// core does not know is unreadable as a whole. The inclination is what the typed heading made,
+// and is taken back whatever number it holds, as the targets are.
 void LoadGuidanceMode(FlightComputer& fc, const char* values) {
     int mode = -1;
     double inclination = fc.targetInclination;
     std::sscanf(values, "%d %lf", &mode, &inclination);
     if (mode != kGuidanceProgrammed && mode != kGuidanceClosedLoop) return;
     fc.guidanceMode = mode;
-    TakeIfFinite(fc.targetInclination, inclination);
+    fc.targetInclination = inclination;
 }
 
 }  // namespace
@@ -122,8 +138,11 @@ void Arvex::clbkSaveState(FILEHANDLE scn) {
     oapiWriteScenario_string(
         scn, kFlightComputerStateKey,
         FormattedText("%i %f %f", fc.phase, fc.missionElapsedTime, fc.launchTime).c_str());
-    if (!LoopsAsConstructed(fc))
-        oapiWriteScenario_string(scn, kFlightComputerLoopsKey, FormatLoopState(fc).c_str());
+    // A flight computer that has not flown writes no "FC_Loops": scenarios of vehicles on the pad
+    // stay as they were, and read as they did before the line existed.
+    const LoopState loops = SavedLoopState(fc);
+    if (loops != LoopStateAtRest())
+        oapiWriteScenario_string(scn, kFlightComputerLoopsKey, FormatLoopState(loops).c_str());
     // The programmed mode writes no line: files of vehicles flying it stay as they were.
     if (fc.guidanceMode != kGuidanceProgrammed) {
         oapiWriteScenario_string(

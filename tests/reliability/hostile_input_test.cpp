@@ -188,7 +188,9 @@ TEST_F(HostileInput, ModuleLinesBeyondAnyNumberAreUnreadable) {
     } cases[] = {
         {kBoosterClass, "  Parachute nan inf\n"},
         {kBoosterClass, "  Parachute 1e300 0.5\n"},
-        {kCoreClass, "  FC_Config nan inf 1 1 nan\n  FC_State 2 0 0\n"},
+        // The targets are taken as typed, whatever the number (Faults.TypedTargets...); the
+        // limit, which no typing reaches, is not.
+        {kCoreClass, "  FC_Config 250000 90 1 1 nan\n  FC_State 2 0 0\n"},
         {kCoreClass, "  FC_Config 250000 90 1 1 35\n  FC_State 2 inf nan\n"},
         {kCoreClass, "  LV_State 1 0 1e300\n"},
         {kCoreClass, "  Offset nan\n"},
