@@ -7,6 +7,7 @@
 #include <limits>
 #include <string_view>
 
+#include "files/text.h"
 #include "flight_events.h"
 #include "launcher.h"
 #include "number_options.h"
@@ -76,8 +77,9 @@ fs::path findScenario(const std::string& name, const fs::path& tree) {
             if (fs::is_regular_file(path)) return fs::absolute(path);
         }
     }
-    throw sim::Error("scenario \"" + name + "\" not found (looked in the current folder, " +
-                     tree.string() + " and " + (tree / "Scenarios").string() + ")");
+    throw sim::Error("scenario " + sim::text::quoted(name) +
+                     " not found (looked in the current folder, " + tree.string() + " and " +
+                     (tree / "Scenarios").string() + ")");
 }
 
 // Targets and guidance mode, as the pilot sets them on the control MFD, and the payload mass.
@@ -101,7 +103,7 @@ void addFlightSetupOptions(CLI::App& command, FlightSetup& setup) {
             },
             "Guidance mode of the followed core vessel: programmed or closed-loop")
         ->check([](const std::string& name) {
-            return guidanceModeNamed(name) ? "" : "\"" + name + "\" is not a guidance mode";
+            return guidanceModeNamed(name) ? "" : sim::text::quoted(name) + " is not a guidance mode";
         });
     command
         .add_option_function<double>(
@@ -138,7 +140,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         ->check(wholeNumberIn(0, std::numeric_limits<std::int64_t>::max(), "the frame count"));
     run->add_option("--until", options.until, "End the run when this event happens")
         ->check([](const std::string& name) {
-            return findEventType(name) ? "" : "\"" + name + "\" is not a flight event";
+            return findEventType(name) ? "" : sim::text::quoted(name) + " is not a flight event";
         });
     run->add_option("--vessel", options.vessel,
                     "Vessel to follow in the log, telemetry and summary (default: the focus)");

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "files/output_file.h"
+#include "files/text.h"
 #include "flight_computer.h"
 #include "runtime/error.h"
 #include "state_dump.h"
@@ -31,7 +32,8 @@ std::string slug(std::string_view text) {
 std::string pickTrackedVessel(const sim::Simulation& simulation, const std::string& wanted) {
     if (!wanted.empty()) {
         if (simulation.findVessel(wanted) == nullptr) {
-            throw sim::Error("--vessel: the scenario has no vessel named \"" + wanted + "\"");
+            throw sim::Error("--vessel: the scenario has no vessel named " +
+                             sim::text::quoted(wanted));
         }
         return wanted;
     }

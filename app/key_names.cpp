@@ -133,7 +133,7 @@ KeyChord parseKeyChord(std::string_view text) {
         const std::string_view modifier = rest.substr(0, plus);
         const DWORD* code = lookUp(kModifiers, modifier);
         if (code == nullptr) {
-            throw sim::Error("\"" + std::string(modifier) + "\" in \"" + std::string(text) +
+            throw sim::Error(sim::text::quoted(modifier) + " in \"" + std::string(text) +
                              "\" is not a modifier (Ctrl, Alt, Shift, with L or R in front)");
         }
         chord.held.push_back(*code);

@@ -2,10 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "files/text.h"
+#include "files/text_file.h"
 #include "runtime/error.h"
 #include "script_verbs.h"
 
@@ -32,7 +31,7 @@ double seconds(std::string_view word) {
     // "nan" and "inf" read as numbers, but no moment of a flight is either.
     if (word.empty() || error != std::errc() || end != word.data() + word.size() ||
         !std::isfinite(value) || value < 0.0) {
-        throw Error("\"" + std::string(word) + "\" is not a time in seconds (0 or more)");
+        throw Error(sim::text::quoted(word) + " is not a time in seconds (0 or more)");
     }
     return value;
 }
@@ -60,8 +59,7 @@ ScriptTrigger parseTrigger(std::string_view text) {
         const std::string_view name = sim::text::trim(rest.substr(0, plus));
         trigger.after = findEventType(name);
         if (trigger.after == nullptr) {
-            throw Error("\"" + std::string(name) + "\" is not a flight event (" + eventNames() +
-                        ")");
+            throw Error(sim::text::quoted(name) + " is not a flight event (" + eventNames() + ")");
         }
         return trigger;
     }
@@ -89,7 +87,7 @@ ScriptAction parseAction(std::string_view line) {
         for (const ScriptVerb& v : scriptVerbs()) {
             known += (known.empty() ? "" : ", ") + std::string(v.name);
         }
-        throw Error("\"" + words[0] + "\" is not an action (" + known + ")");
+        throw Error(sim::text::quoted(words[0]) + " is not an action (" + known + ")");
     }
     action.verb = verb->name;
     action.args.assign(words.begin() + static_cast<std::ptrdiff_t>(verbWords), words.end());
@@ -129,7 +127,7 @@ std::vector<std::string> splitWords(std::string_view text) {
 Script parseScript(std::string_view text, const std::string& file) {
     Script script{file, {}};
     int lineNumber = 0;
-    sim::text::forEachLine(text, [&](std::string_view raw) {
+    sim::text::forEachLine(sim::text::withoutByteOrderMark(text), [&](std::string_view raw) {
         ++lineNumber;
         const auto hash = findUnquoted(raw, '#');
         const std::string_view line = sim::text::trim(raw.substr(0, hash));
@@ -145,11 +143,7 @@ Script parseScript(std::string_view text, const std::string& file) {
 }
 
 Script readScript(const std::filesystem::path& path, const std::string& name) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Error(name + ": cannot read the script");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScript(text.str(), name);
+    return parseScript(sim::readTextFile(path, "script"), name);
 }
 
 }  // namespace app

@@ -42,7 +42,7 @@ bool isWholeNumber(const std::string& word) {
 sim::HostVessel& vessel(ScriptHost& host, const std::string& name) {
     sim::HostVessel* found = host.simulation().findVessel(name);
     if (found == nullptr || found->markedForDeletion) {
-        throw Error("no vessel named \"" + name + "\" in the simulation");
+        throw Error("no vessel named " + sim::text::quoted(name) + " in the simulation");
     }
     return *found;
 }
@@ -64,8 +64,9 @@ int mfdButton(ScriptHost& host, int display, const std::string& word) {
     std::string shown;
     for (const std::string& label : labels) shown += " [" + label + "]";
     throw Error("MFD " + mfds(host).display(display).name() + ": " +
-                (matches.empty() ? "no button labelled \"" + word + "\""
-                                 : "several buttons labelled \"" + word + "\"; give its number") +
+                (matches.empty() ? "no button labelled " + sim::text::quoted(word)
+                                 : "several buttons labelled " + sim::text::quoted(word) +
+                                       "; give its number") +
                 " (labels:" + shown + ")");
 }
 
@@ -122,14 +123,15 @@ int dialogControl(ScriptHost& host, HWND dialog, const std::string& word) {
     for (const auto& control : window->controls()) {
         if (sim::text::equalsNoCase(control->text(), word)) return control->id();
     }
-    throw Error("dialog \"" + window->title() + "\" has no control with the text \"" + word + "\"");
+    throw Error("dialog " + sim::text::quoted(window->title()) + " has no control with the text " +
+                sim::text::quoted(word));
 }
 
 void runDialogOpen(ScriptHost& host, const ScriptArgs& args) {
     const std::size_t before = dialogs(host).openDialogs().size();
     runKey(host, {args[0], "Ctrl+Space"});
     if (dialogs(host).openDialogs().size() <= before) {
-        throw Error("Ctrl+Space on \"" + args[0] + "\" opened no dialog");
+        throw Error("Ctrl+Space on " + sim::text::quoted(args[0]) + " opened no dialog");
     }
 }
 
@@ -150,7 +152,7 @@ void runDialogPick(ScriptHost& host, const ScriptArgs& args) {
         return sim::text::equalsNoCase(e, args[1]);
     });
     if (entry == entries.end()) {
-        throw Error("the list " + args[0] + " has no entry \"" + args[1] + "\"");
+        throw Error("the list " + args[0] + " has no entry " + sim::text::quoted(args[1]));
     }
     dialogs(host).pickComboEntry(dialog, control, static_cast<int>(entry - entries.begin()));
 }

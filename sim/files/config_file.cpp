@@ -1,27 +1,23 @@
 #include "files/config_file.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "files/text.h"
+#include "files/text_file.h"
 #include "runtime/error.h"
 
 namespace sim {
 
 ConfigFile ConfigFile::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Error(path + ": cannot read the configuration file");
-    std::ostringstream content;
-    content << in.rdbuf();
-    return parse(content.str(), path);
+    return parse(readTextFile(path, "configuration file"), path);
 }
 
 ConfigFile ConfigFile::parse(std::string_view content, std::string path) {
     ConfigFile file;
     file.path_ = std::move(path);
     bool ended = false;
-    text::forEachLine(content, [&](std::string_view raw) {
+    // A file saved by a Windows editor starts with a byte order mark, which is not its text.
+    text::forEachLine(text::withoutByteOrderMark(content), [&](std::string_view raw) {
         if (ended) return;
         const std::string_view line = text::trim(text::stripComment(raw));
         if (text::equalsNoCase(line, "END_PARSE")) {

@@ -132,8 +132,8 @@ class LineParser {
     }
 
     void fail(const std::string& what) {
-        const std::string vessel = load_ ? "vessel \"" + load_->vesselName + "\": " : "";
-        const std::string message = vessel + what + " (\"" + std::string(line_) + "\")";
+        const std::string vessel = load_ ? "vessel " + text::quoted(load_->vesselName) + ": " : "";
+        const std::string message = vessel + what + " (" + text::quoted(line_) + ")";
         if (load_ == nullptr) {
             if (World* w = activeWorld()) w->warn(message);
         } else if (load_->error.empty()) {

@@ -1,9 +1,8 @@
 #include "files/ini_file.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "files/text.h"
+#include "files/text_file.h"
+#include "runtime/error.h"
 
 namespace sim {
 
@@ -20,17 +19,17 @@ std::string_view unquote(std::string_view v) {
 }  // namespace
 
 IniFile IniFile::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return IniFile{};
-    std::ostringstream content;
-    content << in.rdbuf();
-    return parse(content.str());
+    try {
+        return parse(readTextFile(path, "profile"));
+    } catch (const Error&) {
+        return IniFile{};
+    }
 }
 
 IniFile IniFile::parse(std::string_view content) {
     IniFile file;
     Section* current = nullptr;
-    text::forEachLine(content, [&](std::string_view raw) {
+    text::forEachLine(text::withoutByteOrderMark(content), [&](std::string_view raw) {
         const std::string_view line = text::trim(raw);
         if (line.empty() || line.front() == ';') return;
         if (line.front() == '[') {

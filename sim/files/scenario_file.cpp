@@ -17,7 +17,7 @@ class Parser {
   public:
     Parser(std::string_view content, const std::string& source) : source_(source) {
         int number = 0;
-        text::forEachLine(content, [&](std::string_view line) {
+        text::forEachLine(text::withoutByteOrderMark(content), [&](std::string_view line) {
             lines_.push_back({++number, std::string(line)});
         });
     }
@@ -39,7 +39,7 @@ class Parser {
             } else if (text::startsWithNoCase(t, "BEGIN_")) {
                 readOtherBlock(*line, t, file);
             } else {
-                fail(*line, "unexpected line \"" + std::string(t) + "\" outside any block");
+                fail(*line, "unexpected line " + text::quoted(t) + " outside any block");
             }
         }
         return file;
@@ -61,7 +61,7 @@ class Parser {
     const ScenarioLine& blockLine(const ScenarioLine& header, std::string_view endKey) {
         const ScenarioLine* line = next();
         if (line == nullptr)
-            fail(header, "block \"" + std::string(text::trim(header.text)) + "\" has no " +
+            fail(header, "block " + text::quoted(text::trim(header.text)) + " has no " +
                              std::string(endKey));
         return *line;
     }
@@ -101,10 +101,10 @@ class Parser {
         // A date beyond the range of numbers would leave the Earth's rotation, and every
         // vessel's place, undefined.
         if (std::sscanf(spec.c_str(), "%7s %lf", kind, &value) != 2 || !std::isfinite(value))
-            fail(line, "unreadable date \"" + spec + "\"");
+            fail(line, "unreadable date " + text::quoted(spec));
         if (text::equalsNoCase(kind, "MJD")) return value;
         if (text::equalsNoCase(kind, "JD")) return value - kMjdOffset;
-        fail(line, "unknown date kind \"" + std::string(kind) + "\" (expected MJD or JD)");
+        fail(line, "unknown date kind " + text::quoted(kind) + " (expected MJD or JD)");
     }
 
     void readFocus(const ScenarioLine& header, ScenarioFile& file) {
@@ -130,14 +130,14 @@ class Parser {
             ship.className =
                 colon == std::string_view::npos ? ship.name : std::string(t.substr(colon + 1));
             if (ship.name.empty())
-                fail(line, "vessel line \"" + std::string(t) + "\" has no vessel name");
+                fail(line, "vessel line " + text::quoted(t) + " has no vessel name");
             if (ship.className.empty())
-                fail(line, "vessel \"" + ship.name + "\" has an empty class name");
+                fail(line, "vessel " + text::quoted(ship.name) + " has an empty class name");
             for (;;) {
                 const ScenarioLine& body = blockLine(line, "END");
                 if (isEnd(body, "END")) break;
                 if (isEnd(body, "END_SHIPS"))
-                    fail(body, "vessel \"" + ship.name + "\" has no END line");
+                    fail(body, "vessel " + text::quoted(ship.name) + " has no END line");
                 ship.lines.push_back(body);
             }
             file.ships.push_back(std::move(ship));

@@ -53,7 +53,7 @@ void applyLaterThrusterLevels(const LoadedVessel& loaded) {
 LoadedVessel loadShip(World& world, const ScenarioFile& scenario, const ShipBlock& ship) {
     const std::string where = scenario.source + ":" + std::to_string(ship.headerLine);
     if (nameInUse(world, ship.name))
-        throw Error(where + ": a vessel named \"" + ship.name + "\" already exists");
+        throw Error(where + ": a vessel named " + text::quoted(ship.name) + " already exists");
     auto vessel = [&] {
         try {
             return world.construct(ship.name, ship.className);
@@ -88,12 +88,12 @@ void bindAttachment(World& world, HostVessel& child, const PendingAttachment& pe
         if (text::equalsNoCase(v->name, pending.parentName)) parent = v.get();
     }
     if (parent == nullptr) {
-        throw Error(pending.location + ": vessel \"" + child.name + "\" is attached to \"" +
-                    pending.parentName + "\", which is not in the scenario");
+        throw Error(pending.location + ": vessel " + text::quoted(child.name) +
+                    " is attached to \"" + pending.parentName + "\", which is not in the scenario");
     }
     if (!attachByIndex(*parent, pending.parentIndex, child, pending.ownIndex)) {
-        throw Error(pending.location + ": vessel \"" + child.name + "\" cannot be attached to \"" +
-                    parent->name + "\" (no free attachment points " +
+        throw Error(pending.location + ": vessel " + text::quoted(child.name) +
+                    " cannot be attached to \"" + parent->name + "\" (no free attachment points " +
                     std::to_string(pending.ownIndex) + ":" + std::to_string(pending.parentIndex) +
                     ")");
     }
@@ -143,7 +143,7 @@ template <typename ApplyStatus>
 HostVessel& createAndPlace(World& world, const std::string& name, const std::string& className,
                            ApplyStatus apply) {
     if (nameInUse(world, name))
-        throw Error("vessel \"" + name + "\" cannot be created: the name is in use");
+        throw Error("vessel " + text::quoted(name) + " cannot be created: the name is in use");
     PendingVessel vessel = world.construct(name, className);
     apply(*vessel);
     HostVessel& created = world.insert(std::move(vessel));

@@ -10,8 +10,9 @@ namespace sim::text {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// The longest outside text a message quotes whole [bytes].
-constexpr std::size_t kQuotedLength = 80;
+// The longest outside text a message quotes whole [bytes]: a vessel name of the simulator's
+// 255 characters shows whole.
+constexpr std::size_t kQuotedLength = 256;
 constexpr char32_t kControlPictures = 0x2400;  // U+2400 SYMBOL FOR NULL and on
 constexpr char32_t kDeletePicture = 0x2421;
 constexpr char32_t kReplacement = 0xFFFD;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/scenario_cursor.h"
+#include "files/text.h"
 #include "runtime/error.h"
 #include "runtime/tree_paths.h"
 #include "runtime/world.h"
@@ -67,7 +68,7 @@ void Carrier::setVehicleCS(const VECTOR3& cs, const VECTOR3& inLineAxes) {
 }
 
 std::string Carrier::where() const {
-    return "vessel \"" + std::string(vessel_.GetName()) + "\": ";
+    return "vessel " + sim::text::quoted(vessel_.GetName()) + ": ";
 }
 
 bool Carrier::loadLine(std::string_view line) {
@@ -87,7 +88,7 @@ bool Carrier::loadLine(std::string_view line) {
 }
 
 std::string Carrier::problemWith(const PayloadEntry& entry) const {
-    const std::string payload = "payload \"" + entry.name + "\"";
+    const std::string payload = "payload " + sim::text::quoted(entry.name);
     if (static_cast<int>(attached_.size() + pending_.size()) >= settings_.maximumPayloads) {
         return payload + " is one too many: it carries at most " +
                std::to_string(settings_.maximumPayloads);
@@ -97,7 +98,8 @@ std::string Carrier::problemWith(const PayloadEntry& entry) const {
         return payload + " is named twice";
     }
     if (!findClassConfig(world().tree, entry.className)) {
-        return payload + " has class \"" + entry.className + "\", which has no class configuration";
+        return payload + " has class " + sim::text::quoted(entry.className) +
+               ", which has no class configuration";
     }
     return {};
 }
@@ -141,7 +143,7 @@ OBJHANDLE Carrier::findOrCreate(const PayloadEntry& entry) const {
 }
 
 void Carrier::attach(Payload payload) {
-    const std::string what = where() + "payload \"" + payload.entry.name + "\"";
+    const std::string what = where() + "payload " + sim::text::quoted(payload.entry.name);
     payload.handle = findOrCreate(payload.entry);
     // The host has said why (a name a scenario cannot hold, a module that failed).
     if (payload.handle == nullptr) throw Error(what + " could not be created");

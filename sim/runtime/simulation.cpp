@@ -2,14 +2,13 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "files/scenario_file.h"
 #include "files/scenario_loader.h"
 #include "files/scenario_saver.h"
 #include "files/output_file.h"
 #include "files/text.h"
+#include "files/text_file.h"
 #include "physics/date.h"
 #include "physics/flight_integration.h"
 #include "physics/propellant_flow.h"
@@ -31,30 +30,24 @@ fs::path checkedTree(const fs::path& tree) {
     return absolute.lexically_normal();
 }
 
-std::string readWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Error(path.string() + ": cannot read the scenario file");
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
-// Plug-ins named in the tree's Orbiter.cfg between "ACTIVE_MODULES" and "END_MODULES".
+// Plug-ins named in the tree's Orbiter.cfg between "ACTIVE_MODULES" and "END_MODULES"; a tree
+// without one has none.
 std::vector<std::string> configuredPlugins(const fs::path& tree) {
     std::vector<std::string> names;
-    std::ifstream in(tree / "Orbiter.cfg");
-    std::string line;
+    const fs::path file = tree / "Orbiter.cfg";
+    if (!fs::exists(file)) return names;
     bool inList = false;
-    while (std::getline(in, line)) {
-        const std::string_view t = text::trim(text::stripComment(line));
-        if (text::equalsNoCase(t, "ACTIVE_MODULES")) {
-            inList = true;
-        } else if (text::equalsNoCase(t, "END_MODULES")) {
-            inList = false;
-        } else if (inList && !t.empty()) {
-            names.emplace_back(t);
-        }
-    }
+    text::forEachLine(text::withoutByteOrderMark(readTextFile(file, "configuration file")),
+                      [&](std::string_view line) {
+                          const std::string_view t = text::trim(text::stripComment(line));
+                          if (text::equalsNoCase(t, "ACTIVE_MODULES")) {
+                              inList = true;
+                          } else if (text::equalsNoCase(t, "END_MODULES")) {
+                              inList = false;
+                          } else if (inList && !t.empty()) {
+                              names.emplace_back(t);
+                          }
+                      });
     return names;
 }
 
@@ -95,7 +88,7 @@ void Simulation::loadScenario(const fs::path& path) {
         const fs::path inTree = world_->tree / "Scenarios" / path;
         if (fs::exists(inTree)) file = inTree;
     }
-    loadScenarioText(readWholeFile(file), file.string());
+    loadScenarioText(readTextFile(file, "scenario file"), file.string());
 }
 
 void Simulation::loadScenarioText(std::string_view content, const std::string& sourceName) {

@@ -31,13 +31,6 @@ bool scenarioCanName(std::string_view name) {
            text::trim(name) == name;
 }
 
-// The name as a message can show it, a zero byte written "\0".
-std::string shownName(std::string_view name) {
-    std::string shown;
-    for (char c : name) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
-    return shown;
-}
-
 }  // namespace
 
 World::World(Simulation& owner_, const std::filesystem::path& tree_, SimulationOptions options_)
@@ -59,16 +52,17 @@ void World::warn(const std::string& message) {
 
 PendingVessel World::construct(const std::string& name, const std::string& className) {
     if (!scenarioCanName(name)) {
-        throw Error("vessel \"" + shownName(name) +
-                    "\": a vessel name holds no ':', ';' or zero byte and neither starts nor "
+        throw Error("vessel " + text::quoted(name) +
+                    ": a vessel name holds no ':', ';' or zero byte and neither starts nor "
                     "ends with a blank, or a saved scenario could not name it again");
     }
     const auto configPath = findClassConfig(tree, className);
     if (!configPath) {
         const std::string relative = normaliseRelativePath(className);
-        throw Error("vessel \"" + name + "\": class \"" + className +
-                    "\" has no configuration file (Config/Vessels/" + relative + ".cfg or Config/" +
-                    relative + ".cfg)");
+        throw Error("vessel " + text::quoted(name) + ": class " + text::quoted(className) +
+                    " has no configuration file (" +
+                    text::quoted("Config/Vessels/" + relative + ".cfg") + " or " +
+                    text::quoted("Config/" + relative + ".cfg") + ")");
     }
     ConfigFile config = ConfigFile::load(configPath->string());
 
@@ -86,7 +80,7 @@ void World::makeModuleObject(HostVessel& vessel, const ConfigFile& config) {
     auto makePlain = [&](const std::string& reason) {
         if (!reason.empty() &&
             warnedClasses.insert(text::toLower(normaliseRelativePath(vessel.className))).second) {
-            warn("class \"" + vessel.className + "\": " + reason +
+            warn("class " + text::quoted(vessel.className) + ": " + reason +
                  "; its vessels are plain vessels driven by " + config.path());
         }
         vessel.module.reset();
@@ -102,10 +96,10 @@ void World::makeModuleObject(HostVessel& vessel, const ConfigFile& config) {
         return makePlain(std::string("module \"") + *item + "\" not loaded: " + e.what());
     }
     const auto init = vessel.module->function<OvcInit>("ovcInit");
-    if (init == nullptr) return makePlain("module \"" + *item + "\" has no ovcInit");
+    if (init == nullptr) return makePlain("module " + text::quoted(*item) + " has no ovcInit");
     vessel.iface = init(vessel.handle, kFlightModel);
     if (vessel.iface == nullptr)
-        return makePlain("module \"" + *item + "\" returned no vessel from ovcInit");
+        return makePlain("module " + text::quoted(*item) + " returned no vessel from ovcInit");
 }
 
 PendingVessel::~PendingVessel() {

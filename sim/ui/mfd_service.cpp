@@ -112,7 +112,7 @@ void MfdService::openMode(int mfd, std::string_view modeName, HostVessel& vessel
 void MfdService::openMode(int mfd, std::string_view modeName) {
     HostVessel* focus = simulation_.focus();
     if (focus == nullptr) {
-        throw Error("no focus vessel to open MFD mode \"" + std::string(modeName) + "\" for");
+        throw Error("no focus vessel to open MFD mode " + text::quoted(modeName) + " for");
     }
     openMode(mfd, modeName, *focus);
 }

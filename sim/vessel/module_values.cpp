@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "files/text.h"
 #include "physics/state_bounds.h"
 #include "runtime/world.h"
 #include "vessel/host_vessel.h"
@@ -26,8 +27,8 @@ bool take(HostVessel& vessel, ModuleOperation operation, bool good, const std::s
     if (known == refused.end()) {
         refused.emplace_back(operation.name, operation.part);
         if (World* world = activeWorld()) {
-            world->warn("vessel \"" + vessel.name + "\": " + operation.name + " " + refusal +
-                        "; the last good value stays");
+            world->warn("vessel " + text::quoted(vessel.name) + ": " + operation.name + " " +
+                        refusal + "; the last good value stays");
         }
     }
     return false;

@@ -75,6 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
             {"run", "Arvex launch", "--until=staging"}, "", "\"staging\" is not a flight event", 1},
         BadRun{{"run", "No such scenario"}, "", "scenario \"No such scenario\" not found", 1},
         BadRun{{"run", "Arvex launch", "--script=missing.txt"}, "", "missing.txt", 1},
+        // A file without line ends is refused at its first long line, not read until the memory
+        // runs out.
+        BadRun{{"run", "Arvex launch", "--script=/dev/zero"},
+               "",
+               "/dev/zero: cannot read the script: line 1 is longer than 65536 bytes",
+               1},
         BadRun{{"run", "Arvex launch", "--vessel=Nobody"}, "", "no vessel named \"Nobody\"", 1},
         BadRun{{"run", "Arvex launch", "--script=pilot.txt"},
                "at 0: focus Arvex1\nat 1: launch now\n",

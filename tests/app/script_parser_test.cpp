@@ -39,6 +39,16 @@ TEST(ScriptParser, ReadsTimesEventsDelaysAndQuotedWords) {
     EXPECT_EQ(script.actions[5].args, (std::vector<std::string>{"Hide / Show"}));
 }
 
+// A Windows editor's byte order mark before the first line is no part of it.
+TEST(ScriptParser, AByteOrderMarkIsNoPartOfTheFirstLine) {
+    const app::Script script = parseScript(
+        "\xEF\xBB\xBF"
+        "at 0: stop\n",
+        "marked.txt");
+    ASSERT_EQ(script.actions.size(), 1u);
+    EXPECT_EQ(script.actions[0].verb, "stop");
+}
+
 struct BadLine {
     const char* line;
     const char* message;  // part of the error

@@ -265,5 +265,47 @@ TEST_F(HostileInput, BinaryGarbageLoadsOrIsRefused) {
     }
 }
 
+// Windows editors start a file with a byte order mark. A class configuration saved so once lost
+// its first line (the core, "Module" first, became a plain vessel and lost its state in every
+// save), the preferences file its first fairing, and a scenario was refused with a message in
+// which the mark could not be seen. Each reads as it does without the mark.
+TEST_F(HostileInput, FilesStartingWithAByteOrderMarkReadAsWithout) {
+    const std::string mark = "\xEF\xBB\xBF";
+    Write("Config/Marked.cfg",
+          mark + ReadFile(EnvPath("ARVEX_SOURCE") / "data/Config/Arvex" / "Arvex-Core.cfg"));
+    Write("Arvex_Prefs.ini", mark + ReadFile(EnvPath("ARVEX_SOURCE") / "data/Arvex_Prefs.ini"));
+    std::string launch = LaunchScenario();
+    launch.replace(launch.find("Arvex/Arvex-Core"), 16, "Marked");
+    Load(mark + launch, "marked.scn");
+    EXPECT_THAT(warnings, Not(Contains(HasSubstr("plain vessel"))));
+    ASSERT_NE(Vessel("Arvex1").callbacks(), nullptr);  // the core module took the vessel
+    EXPECT_EQ(Core("Arvex1").fairingType, 1);
+    EXPECT_GT(Vessel("Arvex1").iface->GetEmptyMass(), 0.0);
+    const std::string saved = Sim().saveScenarioText();
+    for (const char* line : {"FC_Config", "LV_State", "Fairing 1 1", "PRPLEVEL", "PAYLOAD"})
+        EXPECT_THAT(saved, HasSubstr(line));
+}
+
+// Outside text quoted in a message is cut to a readable length, with its length: a class name of
+// a megabyte once gave an error line of three.
+TEST_F(HostileInput, LongTextInAMessageIsCutWithItsLength) {
+    const std::string className(1 << 20, 'C');
+    const std::string message = LoadError(Scenario(OrbitShip("Long", className)), "long.scn");
+    EXPECT_LT(message.size(), 1000u);
+    EXPECT_THAT(message, HasSubstr("\" (1048576 bytes) has no configuration file"));
+}
+
+// A file of endless lines (a device such as /dev/zero) is refused at its first overlong line,
+// before it fills the memory.
+TEST_F(HostileInput, FileWithoutLineEndsIsRefusedAtItsFirstLongLine) {
+    try {
+        Sim().loadScenario("/dev/zero");
+        ADD_FAILURE() << "loaded";
+    } catch (const sim::Error& e) {
+        EXPECT_THAT(e.what(), HasSubstr("/dev/zero: cannot read the scenario file: line 1 is "
+                                        "longer than 65536 bytes"));
+    }
+}
+
 }  // namespace
 }  // namespace reliability

@@ -1,0 +1,68 @@
+#include "files/text_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "runtime/error.h"
+
+namespace sim {
+
+namespace {
+
+constexpr std::size_t kChunk = 64 * 1024;  // [bytes] read at once
+
+class OpenFile {
+  public:
+    explicit OpenFile(const std::filesystem::path& path)
+        : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~OpenFile() {
+        if (fd_ >= 0) close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+}  // namespace
+
+std::string readTextFile(const std::filesystem::path& path, std::string_view what) {
+    const auto fail = [&](const std::string& cause) {
+        throw Error(path.string() + ": cannot read the " + std::string(what) + ": " + cause);
+    };
+    const OpenFile file(path);
+    if (file.fd() < 0) fail(std::strerror(errno));
+    std::string text;
+    std::size_t lineStart = 0;  // of the line read last
+    int lines = 1;
+    for (;;) {
+        const std::size_t before = text.size();
+        text.resize(before + kChunk);
+        const ssize_t n = read(file.fd(), text.data() + before, kChunk);
+        if (n < 0 && errno == EINTR) {
+            text.resize(before);
+            continue;
+        }
+        if (n < 0) fail(std::strerror(errno));
+        text.resize(before + static_cast<std::size_t>(n));
+        for (std::size_t at = before; at < text.size(); ++at) {
+            if (text[at] != '\n') continue;
+            lineStart = at + 1;
+            ++lines;
+        }
+        if (text.size() - lineStart > kMaxLineLength)
+            fail("line " + std::to_string(lines) + " is longer than " +
+                 std::to_string(kMaxLineLength) + " bytes");
+        if (text.size() > kMaxTextFileSize)
+            fail("it is larger than " + std::to_string(kMaxTextFileSize / (1024 * 1024)) + " MB");
+        if (n == 0) return text;
+    }
+}
+
+}  // namespace sim
