@@ -4,11 +4,12 @@
 #include <cstring>
 #include <utility>
 
+#include "files/text.h"
 #include "runtime/error.h"
 
 namespace sim::ui {
 
-InputBoxService::InputBoxService(Simulation&) {}
+InputBoxService::InputBoxService(Simulation& simulation) : simulation_(simulation) {}
 
 InputBoxService* InputBoxService::active() {
     Simulation* simulation = Simulation::current();
@@ -26,9 +27,15 @@ const InputBoxRequest* InputBoxService::current() const {
 
 bool InputBoxService::enter(std::string_view text) {
     if (box_ == nullptr)
-        throw Error("no input box is open to type \"" + std::string(text) + "\" into");
+        throw Error("no input box is open to type " + text::quoted(text) + " into");
     // The handler may open the next box; the one answering is taken out of the way first.
     std::unique_ptr<Box> answering = std::move(box_);
+    // The host's box takes no more; a pilot sees the rest not appear, a script is told.
+    if (text.size() > kMaxTextLength) {
+        simulation_.warn("input box " + text::quoted(answering->request.title) + ": the text of " +
+                         std::to_string(text.size()) + " characters is cut to the box's " +
+                         std::to_string(kMaxTextLength));
+    }
     const std::size_t length = std::min(text.size(), kMaxTextLength);
     std::memcpy(answering->text, text.data(), length);
     answering->text[length] = '\0';

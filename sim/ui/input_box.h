@@ -33,8 +33,9 @@ class InputBoxService : public Service {
     bool isOpen() const { return box_ != nullptr; }
     const InputBoxRequest* current() const;  // nullptr when no box is open
 
-    // The pilot types `text` and confirms it. Returns whether the box closed (the handler
-    // accepted the text). Throws sim::Error when no box is open.
+    // The pilot types `text` and confirms it; beyond kMaxTextLength it is cut, with a warning.
+    // Returns whether the box closed (the handler accepted the text). Throws sim::Error when no
+    // box is open.
     bool enter(std::string_view text);
     // Escape: the box closes without its handler.
     void cancel();
@@ -46,6 +47,7 @@ class InputBoxService : public Service {
         InputBoxRequest request;
         char text[kMaxTextLength + 1] = {};  // the host's buffer the handler receives
     };
+    Simulation& simulation_;
     std::unique_ptr<Box> box_;
 };
 

@@ -55,11 +55,15 @@ TEST_F(InputBox, HandlerAnswerDecidesWhetherTheBoxCloses) {
     EXPECT_NE(g_answer.box, nullptr);
 }
 
-TEST_F(InputBox, TextIsCutToTheHostsLimit) {
+// The host's box takes 127 characters; a longer text is cut, and a warning says so.
+TEST_F(InputBox, TextIsCutToTheHostsLimitWithAWarning) {
     Sim();
     oapiOpenInputBox("Name:", Handler);
     Box().enter(std::string(300, 'x'));
     EXPECT_EQ(g_answer.text, std::string(sim::ui::InputBoxService::kMaxTextLength, 'x'));
+    ASSERT_FALSE(Sim().warnings().empty());
+    EXPECT_EQ(Sim().warnings().back(),
+              "input box \"Name:\": the text of 300 characters is cut to the box's 127");
 }
 
 TEST_F(InputBox, OneBoxAtATime) {
