@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include "runtime/error.h"
+#include "runtime/library_file.h"
 
 namespace sim {
 
@@ -21,6 +22,8 @@ std::string loaderReason(const std::string& path) {
 }  // namespace
 
 ModuleLibrary::ModuleLibrary(std::filesystem::path path) : path_(std::move(path)) {
+    if (const auto problem = libraryFileProblem(path_))
+        throw Error(path_.string() + ": cannot load module: " + *problem);
     dlerror();
     // Binding every symbol now reports a host function the module needs but the host lacks
     // at load time, with its name, instead of as a crash in flight.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "runtime/error.h"
 #include "runtime_fixture.h"
@@ -56,6 +58,30 @@ TEST_F(LifecycleTest, MissingModuleOrEntryPointGivesAPlainVesselWithOneWarning) 
     EXPECT_EQ(ghost.size, 3.0);
     s.run(0.3, kFrame);
     EXPECT_EQ(Names(), (std::vector<std::string>{"G1", "G2", "H"}));
+}
+
+// A module file cut short, as a half-copied install leaves it, is refused before the loader maps
+// it (which ended the program with SIGBUS): one warning, and its vessels are plain.
+TEST_F(LifecycleTest, ModuleFileCutShortGivesAPlainVesselWithOneWarning) {
+    const fs::path whole = treeRoot() / "Modules" / "Tests" / "RuntimeProbe.so";
+    std::ifstream in(whole, std::ios::binary);
+    const std::string library{std::istreambuf_iterator<char>(in), {}};
+    writeTreeFile("Config/Tests/CutShort.cfg", "Module = Tests\\CutShort\nMass = 1234\n");
+    for (const std::size_t length : {std::size_t{0}, std::size_t{100}, std::size_t{4096},
+                                     library.size() / 2, library.size() - 1}) {
+        SCOPED_TRACE(length);
+        writeTreeFile("Modules/Tests/CutShort.so", library.substr(0, length));
+        warnings_.clear();
+        simulation_.reset();
+        sim::Simulation& s = start();
+        s.loadScenarioText(scenarioWithShips("C:Tests/CutShort\nEND\n"), "cut.scn");
+        ASSERT_EQ(warnings_.size(), 1u);
+        EXPECT_NE(warnings_[0].find("CutShort.so: cannot load module: "), std::string::npos)
+            << warnings_[0];
+        EXPECT_EQ(s.findVessel("C")->module, nullptr);
+        EXPECT_EQ(s.findVessel("C")->emptyMass, 1234.0);
+        s.run(0.3, 0.1);
+    }
 }
 
 TEST_F(LifecycleTest, SelfDeletionWaitsForTheEndOfTheFrameAndKeepsTheOrder) {
