@@ -211,8 +211,9 @@ TEST_P(Interrupted, StopsAtTheNextFrameAndWritesEveryOutput) {
     const double stoppedAt = std::stod(at[1]);
     EXPECT_NEAR(scratch.readJson("state.json").at("time").get<double>(), stoppedAt, 0.05);
     EXPECT_NEAR(scratch.readJson("report/state.json").at("time").get<double>(), stoppedAt, 0.05);
-    EXPECT_LE(lastSampleTime(scratch.read("flight.csv")), stoppedAt);
-    EXPECT_GT(lastSampleTime(scratch.read("flight.csv")), stoppedAt - 1.0);
+    // A sample a second up to the stop; the log gives the time to a tenth.
+    EXPECT_LE(lastSampleTime(scratch.read("flight.csv")), stoppedAt + 0.05);
+    EXPECT_GT(lastSampleTime(scratch.read("flight.csv")), stoppedAt - 1.05);
     EXPECT_EQ(scratch.read("flight.csv"), scratch.read("report/telemetry.csv"));
     EXPECT_THAT(scratch.read("saved.scn"), HasSubstr("Arvex1:Arvex/Arvex-Core"));
     EXPECT_THAT(scratch.read("report/index.html"),
