@@ -14,13 +14,6 @@ namespace sim {
 
 namespace {
 
-bool nameInUse(const World& world, const std::string& name) {
-    for (const auto& v : world.vessels) {
-        if (!v->markedForDeletion && text::equalsNoCase(v->name, name)) return true;
-    }
-    return false;
-}
-
 // Host-side scenario reading for a vessel without callbacks: every line to the default parser.
 void defaultLoadState(ScenarioCursor& cursor, VesselLoad& load) {
     while (const char* line = cursor.nextLine()) parseDefaultLine(line, load.status, &load);
@@ -52,7 +45,7 @@ void applyLaterThrusterLevels(const LoadedVessel& loaded) {
 
 LoadedVessel loadShip(World& world, const ScenarioFile& scenario, const ShipBlock& ship) {
     const std::string where = scenario.source + ":" + std::to_string(ship.headerLine);
-    if (nameInUse(world, ship.name))
+    if (world.nameInUse(ship.name))
         throw Error(where + ": a vessel named " + text::quoted(ship.name) + " already exists");
     auto vessel = [&] {
         try {
@@ -83,10 +76,7 @@ LoadedVessel loadShip(World& world, const ScenarioFile& scenario, const ShipBloc
 }
 
 void bindAttachment(World& world, HostVessel& child, const PendingAttachment& pending) {
-    HostVessel* parent = nullptr;
-    for (const auto& v : world.vessels) {
-        if (text::equalsNoCase(v->name, pending.parentName)) parent = v.get();
-    }
+    HostVessel* parent = world.findByName(pending.parentName);
     if (parent == nullptr) {
         throw Error(pending.location + ": vessel " + text::quoted(child.name) +
                     " is attached to \"" + pending.parentName + "\", which is not in the scenario");
@@ -120,11 +110,7 @@ void loadScenarioFile(World& world, const ScenarioFile& scenario) {
     world.description = scenario.description;
     world.otherBlocks = scenario.otherBlocks;
     if (!scenario.focus.empty()) {
-        HostVessel* focus = nullptr;
-        for (const auto& v : world.vessels) {
-            if (text::equalsNoCase(v->name, scenario.focus)) focus = v.get();
-        }
-        if (focus != nullptr) {
+        if (HostVessel* focus = world.findByName(scenario.focus)) {
             world.setFocus(focus);
         } else {
             world.warn(scenario.source + ": the focus vessel \"" + scenario.focus +
@@ -142,7 +128,7 @@ namespace {
 template <typename ApplyStatus>
 HostVessel& createAndPlace(World& world, const std::string& name, const std::string& className,
                            ApplyStatus apply) {
-    if (nameInUse(world, name))
+    if (world.nameInUse(name))
         throw Error("vessel " + text::quoted(name) + " cannot be created: the name is in use");
     PendingVessel vessel = world.construct(name, className);
     apply(*vessel);

@@ -41,14 +41,13 @@ void ModuleRegistry::releasePlugins() {
 }
 
 std::shared_ptr<ModuleLibrary> ModuleRegistry::acquire(const fs::path& file) {
-    std::erase_if(modules_, [](const auto& m) { return m.expired(); });
+    std::erase_if(modules_, [](const Loaded& m) { return m.module.expired(); });
     const fs::path wanted = fs::weakly_canonical(file);
-    for (const auto& weak : modules_) {
-        auto module = weak.lock();
-        if (fs::weakly_canonical(module->path()) == wanted) return module;
+    for (const Loaded& loaded : modules_) {
+        if (loaded.canonical == wanted) return loaded.module.lock();
     }
     auto module = std::make_shared<ModuleLibrary>(file);
-    modules_.push_back(module);
+    modules_.push_back({wanted, module});
     return module;
 }
 
@@ -80,8 +79,8 @@ ModuleLibrary* ModuleRegistry::find(HINSTANCE instance) const {
 
 std::vector<ModuleLibrary*> ModuleRegistry::loaded() const {
     std::vector<ModuleLibrary*> result;
-    for (const auto& weak : modules_) {
-        if (auto module = weak.lock()) result.push_back(module.get());
+    for (const Loaded& loaded : modules_) {
+        if (auto module = loaded.module.lock()) result.push_back(module.get());
     }
     return result;
 }

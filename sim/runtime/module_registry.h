@@ -34,8 +34,12 @@ class ModuleRegistry {
     std::vector<ModuleLibrary*> loaded() const;
 
   private:
+    struct Loaded {
+        std::filesystem::path canonical;  // resolved once: each vessel's module is looked up
+        std::weak_ptr<ModuleLibrary> module;
+    };
     std::filesystem::path tree_;
-    std::vector<std::weak_ptr<ModuleLibrary>> modules_;
+    std::vector<Loaded> modules_;
     std::vector<std::shared_ptr<ModuleLibrary>> plugins_;
 };
 

@@ -73,10 +73,8 @@ VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {
 OBJHANDLE oapiGetVesselByName(const char* name) {
     sim::World* w = sim::activeWorld();
     if (w == nullptr || name == nullptr) return nullptr;
-    for (const auto& v : w->vessels) {
-        if (sim::text::equalsNoCase(v->name, name)) return v->handle;
-    }
-    return nullptr;
+    const HostVessel* v = w->findByName(name);
+    return v != nullptr ? v->handle : nullptr;
 }
 
 OBJHANDLE oapiGetVesselByIndex(int index) {

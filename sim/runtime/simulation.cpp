@@ -128,10 +128,7 @@ HostVessel& Simulation::vessel(std::size_t index) const {
 }
 
 HostVessel* Simulation::findVessel(std::string_view name) const {
-    for (const auto& v : world_->vessels) {
-        if (text::equalsNoCase(v->name, name)) return v.get();
-    }
-    return nullptr;
+    return world_->findByName(name);
 }
 
 HostVessel* Simulation::findVessel(OBJHANDLE handle) const {

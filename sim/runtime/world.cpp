@@ -56,15 +56,7 @@ PendingVessel World::construct(const std::string& name, const std::string& class
                     ": a vessel name holds no ':', ';' or zero byte and neither starts nor "
                     "ends with a blank, or a saved scenario could not name it again");
     }
-    const auto configPath = findClassConfig(tree, className);
-    if (!configPath) {
-        const std::string relative = normaliseRelativePath(className);
-        throw Error("vessel " + text::quoted(name) + ": class " + text::quoted(className) +
-                    " has no configuration file (" +
-                    text::quoted("Config/Vessels/" + relative + ".cfg") + " or " +
-                    text::quoted("Config/" + relative + ".cfg") + ")");
-    }
-    ConfigFile config = ConfigFile::load(configPath->string());
+    ConfigFile& config = classConfig(name, className);
 
     PendingVessel vessel(*this, std::make_unique<HostVessel>());
     vessel->name = name;
@@ -74,6 +66,21 @@ PendingVessel World::construct(const std::string& name, const std::string& class
     if (VESSEL2* v2 = vessel->callbacks()) v2->clbkSetClassCaps(config.handle());
     applyGenericConfig(*vessel, config);
     return vessel;
+}
+
+ConfigFile& World::classConfig(const std::string& vesselName, const std::string& className) {
+    const std::string relative = normaliseRelativePath(className);
+    const std::string key = text::toLower(relative);
+    if (const auto known = classConfigs.find(key); known != classConfigs.end())
+        return known->second;
+    const auto configPath = findClassConfig(tree, className);
+    if (!configPath) {
+        throw Error("vessel " + text::quoted(vesselName) + ": class " + text::quoted(className) +
+                    " has no configuration file (" +
+                    text::quoted("Config/Vessels/" + relative + ".cfg") + " or " +
+                    text::quoted("Config/" + relative + ".cfg") + ")");
+    }
+    return classConfigs.emplace(key, ConfigFile::load(configPath->string())).first->second;
 }
 
 void World::makeModuleObject(HostVessel& vessel, const ConfigFile& config) {
@@ -106,9 +113,29 @@ PendingVessel::~PendingVessel() {
     if (vessel_) world_.destroy(std::move(vessel_));
 }
 
+HostVessel* World::findByName(std::string_view name) const {
+    const auto listed = byName.find(text::toLower(name));
+    return listed != byName.end() ? listed->second.front() : nullptr;
+}
+
+bool World::nameInUse(std::string_view name) const {
+    const auto listed = byName.find(text::toLower(name));
+    if (listed == byName.end()) return false;
+    return std::any_of(listed->second.begin(), listed->second.end(),
+                       [](const HostVessel* v) { return !v->markedForDeletion; });
+}
+
+void World::unlistName(const HostVessel& vessel) {
+    const auto listed = byName.find(text::toLower(vessel.name));
+    if (listed == byName.end()) return;
+    std::erase(listed->second, &vessel);
+    if (listed->second.empty()) byName.erase(listed);
+}
+
 HostVessel& World::insert(PendingVessel vessel) {
     HostVessel& ref = *vessel;
     vessels.push_back(vessel.release());
+    byName[text::toLower(ref.name)].push_back(&ref);
     if (focus == nullptr && ref.focusEnabled) focus = &ref;
     return ref;
 }
@@ -173,6 +200,7 @@ void World::removeMarkedVessels() {
         if (it == vessels.end()) return;
         std::unique_ptr<HostVessel> dying = std::move(*it);
         vessels.erase(it);  // keeps the order of the others
+        unlistName(*dying);
         if (focus == dying.get()) {
             // The dying vessel is not told; the one taking over the focus is.
             focus = nullptr;
@@ -190,6 +218,7 @@ void World::destroyAll() {
     while (!vessels.empty()) {
         std::unique_ptr<HostVessel> last = std::move(vessels.back());
         vessels.pop_back();
+        unlistName(*last);
         destroy(std::move(last));
     }
     focus = nullptr;

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "files/config_file.h"
@@ -55,9 +56,15 @@ class World {
     // is gone; includes vessels under construction. Modules ask for vessels by handle all the
     // time: a look-up is an index.
     std::vector<HostVessel*> bySerial = {nullptr};
-
+    // Vessels of the list by name without regard to case, in list order: a name is held twice
+    // only while a deleted vessel waits for the end of its frame. Looked up once per vessel a
+    // scenario loads, so a long list loads in linear time.
+    std::unordered_map<std::string, std::vector<HostVessel*>> byName;
     HostVessel* focus = nullptr;
     std::set<std::string> warnedClasses;  // classes already reported as plain vessels
+    // Class configurations by class (normalised, lower case), each read once: a scenario of many
+    // vessels of one class reads its file once.
+    std::map<std::string, ConfigFile, std::less<>> classConfigs;
 
     // Time.
     double simTime = 0.0;
@@ -90,6 +97,10 @@ class World {
     void giveHandle(HostVessel& vessel);
     HostVessel* find(OBJHANDLE handle) const { return bySerial[serialOf(handle)]; }
     std::size_t serialOf(OBJHANDLE handle) const;  // 0 for a handle the host never gave out
+    // The first vessel of the list with that name (case-insensitive), marked ones included.
+    HostVessel* findByName(std::string_view name) const;
+    // True when a vessel not marked for deletion has that name.
+    bool nameInUse(std::string_view name) const;
     void warn(const std::string& message);
 
     // Builds a vessel up to (not including) its insertion into the list: configuration,
@@ -106,7 +117,10 @@ class World {
     void destroyAll();
 
   private:
+    // The class's configuration; throws sim::Error when it has none.
+    ConfigFile& classConfig(const std::string& vesselName, const std::string& className);
     void makeModuleObject(HostVessel& vessel, const ConfigFile& config);
+    void unlistName(const HostVessel& vessel);
 };
 
 // Handles are opaque to modules; each is distinct from every earlier one, so a dead vessel's
