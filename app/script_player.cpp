@@ -12,36 +12,34 @@ constexpr double kTimeTolerance = 1e-6;  // [s]
 
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(Script script) : script_(std::move(script)) {
-    for (const ScriptAction& action : script_.actions) {
-        entries_.push_back({&action, action.trigger.at, false});
-    }
-}
-
-void ScriptPlayer::eventHappened(const FlightEvent& event) {
-    for (Entry& entry : entries_) {
-        const ScriptTrigger& trigger = entry.action->trigger;
-        if (!entry.due && trigger.after != nullptr && trigger.after->name == event.name) {
-            entry.due = event.time + trigger.delay;
+ScriptPlayer::ScriptPlayer(Script script)
+    : script_(std::move(script)), done_(script_.actions.size(), false) {
+    for (std::size_t i = 0; i < script_.actions.size(); ++i) {
+        const ScriptTrigger& trigger = script_.actions[i].trigger;
+        if (trigger.at) {
+            due_.push({*trigger.at, i});
+        } else {
+            waiting_[trigger.after->name].push_back(i);
         }
     }
 }
 
-ScriptPlayer::Entry* ScriptPlayer::nextDue(double now) {
-    Entry* next = nullptr;
-    for (Entry& entry : entries_) {
-        if (entry.done || !entry.due || *entry.due > now + kTimeTolerance) continue;
-        if (next == nullptr || *entry.due < *next->due) next = &entry;
-    }
-    return next;
+void ScriptPlayer::eventHappened(const FlightEvent& event) {
+    const auto waiting = waiting_.find(event.name);
+    if (waiting == waiting_.end()) return;
+    for (const std::size_t i : waiting->second)
+        due_.push({event.time + script_.actions[i].trigger.delay, i});
+    waiting_.erase(waiting);  // later occurrences make nothing due
 }
 
 int ScriptPlayer::runDue(double now, ScriptHost& host) {
     int ran = 0;
-    while (Entry* entry = nextDue(now)) {
+    while (!due_.empty() && due_.top().first <= now + kTimeTolerance) {
+        const std::size_t i = due_.top().second;
+        due_.pop();
         ++ran;
-        entry->done = true;
-        const ScriptAction& action = *entry->action;
+        done_[i] = true;
+        const ScriptAction& action = script_.actions[i];
         const ScriptVerb* verb = findScriptVerb(action.verb);
         try {
             verb->run(host, action.args);
@@ -55,8 +53,8 @@ int ScriptPlayer::runDue(double now, ScriptHost& host) {
 
 std::vector<const ScriptAction*> ScriptPlayer::unplayed() const {
     std::vector<const ScriptAction*> out;
-    for (const Entry& entry : entries_) {
-        if (!entry.done) out.push_back(entry.action);
+    for (std::size_t i = 0; i < script_.actions.size(); ++i) {
+        if (!done_[i]) out.push_back(&script_.actions[i]);
     }
     return out;
 }
