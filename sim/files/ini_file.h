@@ -2,9 +2,11 @@
 // "key=value" lines, ';' comment lines; section and key names compared without regard to case.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,7 +20,12 @@ class IniFile {
     };
 
     // An unreadable or missing file reads as an empty one, as the profile reader treats it.
-    static IniFile load(const std::string& path);
+    // The profile reader reads the file at every call; here a file is read again only when it
+    // may have changed since the last call for the same path (another file there, another size
+    // or time stamp, or a time stamp less than a few seconds old, which a rewrite of the same
+    // size may share). A dialog listing 10,000 fairings asks for each, and reading the whole
+    // file for every one made it quadratic.
+    static std::shared_ptr<const IniFile> load(const std::string& path);
     static IniFile parse(std::string_view text);
 
     const Section* findSection(std::string_view name) const;
@@ -27,6 +34,8 @@ class IniFile {
 
   private:
     std::vector<Section> sections_;
+    // The first section of each name, by its name in lower case.
+    std::unordered_map<std::string, std::size_t> sectionIndex_;
 };
 
 }  // namespace sim

@@ -40,7 +40,6 @@ std::string readTextFile(const std::filesystem::path& path, std::string_view wha
     if (file.fd() < 0) fail(std::strerror(errno));
     std::string text;
     std::size_t lineStart = 0;  // of the line read last
-    int lines = 1;
     for (;;) {
         const std::size_t before = text.size();
         text.resize(before + kChunk);
@@ -51,14 +50,13 @@ std::string readTextFile(const std::filesystem::path& path, std::string_view wha
         }
         if (n < 0) fail(std::strerror(errno));
         text.resize(before + static_cast<std::size_t>(n));
-        for (std::size_t at = before; at < text.size(); ++at) {
-            if (text[at] != '\n') continue;
-            lineStart = at + 1;
-            ++lines;
-        }
-        if (text.size() - lineStart > kMaxLineLength)
-            fail("line " + std::to_string(lines) + " is longer than " +
+        if (const void* end = memrchr(text.data() + before, '\n', text.size() - before))
+            lineStart = static_cast<const char*>(end) - text.data() + 1;
+        if (text.size() - lineStart > kMaxLineLength) {
+            const auto line = std::count(text.begin(), text.begin() + lineStart, '\n') + 1;
+            fail("line " + std::to_string(line) + " is longer than " +
                  std::to_string(kMaxLineLength) + " bytes");
+        }
         if (text.size() > kMaxTextFileSize)
             fail("it is larger than " + std::to_string(kMaxTextFileSize / (1024 * 1024)) + " MB");
         if (n == 0) return text;

@@ -71,7 +71,8 @@ DWORD GetPrivateProfileStringA(const char* lpAppName, const char* lpKeyName, con
     if (lpFileName == nullptr) return copyCut(defaultText(lpDefault), lpReturnedString, nSize);
     std::string path = lpFileName;
     std::replace(path.begin(), path.end(), '\\', '/');
-    const sim::IniFile file = sim::IniFile::load(path);
+    const auto loaded = sim::IniFile::load(path);
+    const sim::IniFile& file = *loaded;
     if (lpAppName == nullptr) {
         std::vector<std::string> names;
         for (const auto& section : file.sections()) names.push_back(section.name);
