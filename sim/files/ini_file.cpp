@@ -1,10 +1,6 @@
 #include "files/ini_file.h"
 
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <ctime>
-
+#include "files/file_stamp.h"
 #include "files/text.h"
 #include "files/text_file.h"
 #include "runtime/error.h"
@@ -19,36 +15,6 @@ std::string_view unquote(std::string_view v) {
         return v.substr(1, v.size() - 2);
     }
     return v;
-}
-
-// What tells one state of a file from another without reading it.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    timespec modified{};
-    timespec changed{};
-    bool operator==(const FileStamp& o) const {
-        return device == o.device && inode == o.inode && size == o.size &&
-               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
-               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
-
-std::optional<FileStamp> stampOf(const std::string& path) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) return std::nullopt;
-    return FileStamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
-}
-
-// The clock that stamps files ticks coarsely: two writes within one tick share a stamp. A file
-// whose last change is older than a few seconds has no second write hiding behind its stamp.
-constexpr time_t kSettledAfter = 2;  // [s]
-
-bool settled(const FileStamp& stamp) {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return now.tv_sec - std::max(stamp.modified.tv_sec, stamp.changed.tv_sec) > kSettledAfter;
 }
 
 }  // namespace

@@ -21,10 +21,9 @@ class IniFile {
 
     // An unreadable or missing file reads as an empty one, as the profile reader treats it.
     // The profile reader reads the file at every call; here a file is read again only when it
-    // may have changed since the last call for the same path (another file there, another size
-    // or time stamp, or a time stamp less than a few seconds old, which a rewrite of the same
-    // size may share). A dialog listing 10,000 fairings asks for each, and reading the whole
-    // file for every one made it quadratic.
+    // may have changed since the last call for the same path (files/file_stamp.h). A dialog
+    // listing 10,000 fairings asks for each, and reading the whole file for every one made it
+    // quadratic.
     static std::shared_ptr<const IniFile> load(const std::string& path);
     static IniFile parse(std::string_view text);
 

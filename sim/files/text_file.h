@@ -11,7 +11,7 @@
 
 namespace sim {
 
-inline constexpr std::size_t kMaxLineLength = 64 * 1024;          // [bytes]
+inline constexpr std::size_t kMaxLineLength = 64 * 1024;            // [bytes]
 inline constexpr std::size_t kMaxTextFileSize = 256 * 1024 * 1024;  // [bytes]
 
 // The file's text. Throws sim::Error "<path>: cannot read the <what>: <cause>", the cause being

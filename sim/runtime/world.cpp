@@ -56,7 +56,8 @@ PendingVessel World::construct(const std::string& name, const std::string& class
                     ": a vessel name holds no ':', ';' or zero byte and neither starts nor "
                     "ends with a blank, or a saved scenario could not name it again");
     }
-    ConfigFile& config = classConfig(name, className);
+    const std::shared_ptr<ConfigFile> configFile = classConfig(name, className);
+    ConfigFile& config = *configFile;
 
     PendingVessel vessel(*this, std::make_unique<HostVessel>());
     vessel->name = name;
@@ -68,11 +69,14 @@ PendingVessel World::construct(const std::string& name, const std::string& class
     return vessel;
 }
 
-ConfigFile& World::classConfig(const std::string& vesselName, const std::string& className) {
+std::shared_ptr<ConfigFile> World::classConfig(const std::string& vesselName,
+                                               const std::string& className) {
     const std::string relative = normaliseRelativePath(className);
     const std::string key = text::toLower(relative);
-    if (const auto known = classConfigs.find(key); known != classConfigs.end())
-        return known->second;
+    if (const auto known = classConfigs.find(key); known != classConfigs.end()) {
+        const std::optional<FileStamp> stamp = stampOf(known->second.path);
+        if (stamp && *stamp == known->second.stamp && settled(*stamp)) return known->second.file;
+    }
     const auto configPath = findClassConfig(tree, className);
     if (!configPath) {
         throw Error("vessel " + text::quoted(vesselName) + ": class " + text::quoted(className) +
@@ -80,7 +84,10 @@ ConfigFile& World::classConfig(const std::string& vesselName, const std::string&
                     text::quoted("Config/Vessels/" + relative + ".cfg") + " or " +
                     text::quoted("Config/" + relative + ".cfg") + ")");
     }
-    return classConfigs.emplace(key, ConfigFile::load(configPath->string())).first->second;
+    const std::optional<FileStamp> stamp = stampOf(*configPath);
+    auto file = std::make_shared<ConfigFile>(ConfigFile::load(configPath->string()));
+    classConfigs[key] = {*configPath, stamp.value_or(FileStamp{}), file};
+    return file;
 }
 
 void World::makeModuleObject(HostVessel& vessel, const ConfigFile& config) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/config_file.h"
+#include "files/file_stamp.h"
 #include "runtime/module_registry.h"
 #include "runtime/simulation.h"
 #include "vessel/host_vessel.h"
@@ -62,9 +63,15 @@ class World {
     std::unordered_map<std::string, std::vector<HostVessel*>> byName;
     HostVessel* focus = nullptr;
     std::set<std::string> warnedClasses;  // classes already reported as plain vessels
-    // Class configurations by class (normalised, lower case), each read once: a scenario of many
-    // vessels of one class reads its file once.
-    std::map<std::string, ConfigFile, std::less<>> classConfigs;
+    // Class configurations by class (normalised, lower case), read again only when the file may
+    // have changed (files/file_stamp.h): a scenario of many vessels of one class reads its file
+    // once.
+    struct ClassConfig {
+        std::filesystem::path path;
+        FileStamp stamp;
+        std::shared_ptr<ConfigFile> file;
+    };
+    std::map<std::string, ClassConfig, std::less<>> classConfigs;
 
     // Time.
     double simTime = 0.0;
@@ -118,7 +125,8 @@ class World {
 
   private:
     // The class's configuration; throws sim::Error when it has none.
-    ConfigFile& classConfig(const std::string& vesselName, const std::string& className);
+    std::shared_ptr<ConfigFile> classConfig(const std::string& vesselName,
+                                            const std::string& className);
     void makeModuleObject(HostVessel& vessel, const ConfigFile& config);
     void unlistName(const HostVessel& vessel);
 };
