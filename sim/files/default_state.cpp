@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kMinSavedAngularRate2 = 1e-8;  // |ω|² below which VROT is not written [rad²/s²]
 constexpr DWORD kAllResources = static_cast<DWORD>(-1);
+constexpr int kLevelDecimals = 6;  // PRPLEVEL and THLEVEL
 
 constexpr double kUnbounded = HUGE_VAL;  // angles and levels: any finite value
 
@@ -302,21 +303,22 @@ void writeDefaultState(const HostVessel& vessel, FILEHANDLE scn) {
                                   std::to_string(indexIn(own.connected->childPoints, own.mate)) +
                                   "," + own.connected->name);
     }
+    // Levels other than zero, as the host writes them. One so small that six decimals write it
+    // as zero is left out like a zero: it reads back as none, and the next save would lack it.
     std::string levels;
+    const auto addLevel = [&](std::size_t index, double level) {
+        const std::string text = formatFixed(level, kLevelDecimals);
+        if (text != formatFixed(0.0, kLevelDecimals))
+            levels += " " + std::to_string(index) + ":" + text;
+    };
     for (std::size_t i = 0; i < vessel.tanks.size(); ++i) {
         const TankRecord& tank = *vessel.tanks[i];
-        if (tank.maxMass > 0.0 && tank.mass > 0.0) {
-            levels += " " + std::to_string(i) + ":" + formatFixed(tank.mass / tank.maxMass, 6);
-        }
+        if (tank.maxMass > 0.0 && tank.mass > 0.0) addLevel(i, tank.mass / tank.maxMass);
     }
     if (!levels.empty()) out->item("PRPLEVEL", levels.substr(1));
     levels.clear();
-    for (std::size_t i = 0; i < vessel.thrusters.size(); ++i) {
-        if (vessel.thrusters[i]->permanentLevel != 0.0) {
-            levels +=
-                " " + std::to_string(i) + ":" + formatFixed(vessel.thrusters[i]->permanentLevel, 6);
-        }
-    }
+    for (std::size_t i = 0; i < vessel.thrusters.size(); ++i)
+        addLevel(i, vessel.thrusters[i]->permanentLevel);
     if (!levels.empty()) out->item("THLEVEL", levels.substr(1));
 }
 
