@@ -35,9 +35,10 @@ void flyClass(const std::string& moduleLine, std::string_view items) {
         simulation->setFocus(&vessel);
         for (DWORD key : kPilotKeys) simulation->pressKey(key);
         for (int i = 0; i < kFrames; ++i) simulation->step(support::kFrame);
-        simulation->saveScenarioText();
     } catch (const sim::Error&) {
+        return;
     }
+    fuzz::expectSaveLoadsBack(simulation);
 }
 
 }  // namespace

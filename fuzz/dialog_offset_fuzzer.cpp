@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         dialogs.typeText(dialog, IDC_OFFSET_EDIT, fuzz::asText(data, size));
         dialogs.pressButton(dialog, IDC_OFFSET_SET);
         for (int i = 0; i < kFrames; ++i) simulation->step(support::kFrame);
-        simulation->saveScenarioText();
     } catch (const sim::Error& e) {
         fuzz::fail("the dialog session failed", e.what());
     }
+    fuzz::expectSaveLoadsBack(simulation);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "runtime/error.h"
 #include "support/built_tree.h"
 #include "support/simulation_start.h"
 
@@ -52,6 +53,38 @@ std::unique_ptr<sim::Simulation> startSimulation(std::initializer_list<const cha
 
 std::string_view asText(const unsigned char* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+namespace {
+
+// The first line where the two texts differ, from each, and the whole save.
+std::string firstDifference(const std::string& saved, const std::string& again) {
+    std::size_t at = 0;
+    while (at < saved.size() && at < again.size() && saved[at] == again[at]) ++at;
+    const auto line = [&](const std::string& text) {
+        const std::size_t start = text.rfind('\n', at == 0 ? 0 : at - 1);
+        const std::size_t from = start == std::string::npos ? 0 : start + 1;
+        return text.substr(from, text.find('\n', from) - from);
+    };
+    return "saved:    " + line(saved) + "\nreloaded: " + line(again) + "\n\n" + saved;
+}
+
+}  // namespace
+
+void expectSaveLoadsBack(std::unique_ptr<sim::Simulation>& simulation,
+                         std::initializer_list<const char*> plugins) {
+    const std::string saved = simulation->saveScenarioText();
+    simulation.reset();
+    simulation = startSimulation(plugins);
+    try {
+        simulation->loadScenarioText(saved, "saved.scn");
+    } catch (const sim::Error& e) {
+        fail(std::string("a scenario the host saved does not load again: ") + e.what(), saved);
+    }
+    const std::string again = simulation->saveScenarioText();
+    if (again != saved)
+        fail("a scenario the host saved loads back to another state",
+             firstDifference(saved, again));
 }
 
 void fail(std::string_view what, std::string_view detail) {

@@ -44,9 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         simulation->setFocus(simulation->findVessel("Stage"));
         simulation->pressKey(OAPI_KEY_K);
         for (int i = 0; i < kFrames; ++i) simulation->step(support::kFrame);
-        simulation->saveScenarioText();
     } catch (const sim::Error& e) {
         fuzz::fail("the fixed scenario does not fly with these preferences", e.what());
     }
+    fuzz::expectSaveLoadsBack(simulation);
     return 0;
 }

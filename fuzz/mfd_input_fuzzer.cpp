@@ -1,7 +1,8 @@
 // The typed input of the "Tessaron control" MFD, through the host's MFD service with the real
 // plug-in and a real core vessel climbing under its autopilot: the input is typed into the
 // apogee box and the heading box, the guidance flies a few frames towards those targets while
-// the display shows them, and the same text is then typed into the launcher-name box.
+// the display shows them, and the same text is then typed into the launcher-name box. The
+// scenario saved then must load back to the same state: the typed targets with it.
 #include "fuzz_home.h"
 #include "runtime/error.h"
 #include "support/frames.h"
@@ -49,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         support::Press(support::kSEL);
         typeInto(support::kENT, text);
         support::Draw();
-        simulation->saveScenarioText();
     } catch (const sim::Error& e) {
         fuzz::fail("the MFD session failed", e.what());
     }
+    fuzz::expectSaveLoadsBack(simulation, {support::kMfdPlugin});
     return 0;
 }

@@ -1,7 +1,8 @@
 // The scenario reader, fed through the real host with the real modules: the input is loaded as
 // a scenario file, so the host's block and default-line parsers and every module's own line
 // parser read it; the vessels it makes fly two frames and are saved, and what the host saved
-// must load again. Text that is not a scenario at all is refused before a simulation starts.
+// must load back to the same state. Text that is not a scenario at all is refused before a
+// simulation starts.
 
 #include "files/scenario_file.h"
 #include "fuzz_home.h"
@@ -21,23 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     } catch (const sim::Error&) {
         return 0;
     }
-    std::string saved;
-    {
-        auto simulation = fuzz::startSimulation();
-        try {
-            simulation->loadScenarioText(text, "fuzz.scn");
-            for (int i = 0; i < kFrames; ++i) simulation->step(support::kFrame);
-            saved = simulation->saveScenarioText();
-        } catch (const sim::Error&) {
-            return 0;  // bad input, reported as such
-        }
-    }
-    auto reloaded = fuzz::startSimulation();
+    auto simulation = fuzz::startSimulation();
     try {
-        reloaded->loadScenarioText(saved, "saved.scn");
-    } catch (const sim::Error& e) {
-        fuzz::fail(std::string("a scenario the host saved does not load again: ") + e.what(),
-                   saved);
+        simulation->loadScenarioText(text, "fuzz.scn");
+        for (int i = 0; i < kFrames; ++i) simulation->step(support::kFrame);
+    } catch (const sim::Error&) {
+        return 0;  // bad input, reported as such
     }
+    fuzz::expectSaveLoadsBack(simulation);
     return 0;
 }

@@ -1,7 +1,9 @@
 // The program's script actions: the input is read as a script of pilot actions; when it
 // parses, its actions are played one after the other, a frame apart, against the launch
-// scenario flown by the real modules with the control MFD loaded. Files a script names
-// are not written: only what the host would write is produced.
+// scenario flown by the real modules with the control MFD loaded. A frame lasts the step times
+// the time acceleration, as in the program, so "warp" changes the step. Files a script names
+// are not written: only what the host would write is produced. What the host saves at the end
+// must load back to the same state.
 #include "fuzz_home.h"
 #include "runtime/error.h"
 #include "script.h"
@@ -51,9 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         if (host.stopped || ++played > kMaxActions) break;
         try {
             app::findScriptVerb(action.verb)->run(host, action.args);
-            simulation->step(support::kFrame);
+            simulation->step(support::kFrame * simulation->timeAcceleration());
         } catch (const sim::Error&) {
         }
     }
+    fuzz::expectSaveLoadsBack(simulation, {support::kMfdPlugin});
     return 0;
 }
