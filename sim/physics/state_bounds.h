@@ -13,6 +13,10 @@ inline constexpr double kMaxSpeed = 299792458.0;  // the speed of light [m/s]
 inline constexpr double kMaxRotationRate = 1000.0;  // [rad/s]
 // A billion times the heaviest rocket; near 1e308 kg the forces on a vessel overflow.
 inline constexpr double kMaxMass = 1e15;  // [kg]
+// Of a touchdown point from the vessel's centre. A vessel standing on points farther away is
+// lifted as far above the ground, and a landed one that far out would follow the Earth's
+// rotation faster than light.
+inline constexpr double kMaxTouchdownDistance = 1e6;  // [m]
 
 // True when every number of the state is finite and within the bounds above.
 bool WithinBounds(const Kinematics& state);

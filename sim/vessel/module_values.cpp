@@ -47,6 +47,20 @@ bool takeFinite(HostVessel& vessel, ModuleOperation operation, const VECTOR3& va
     return takeFinite(vessel, operation, {value.x, value.y, value.z});
 }
 
+bool takeTouchdownPoints(HostVessel& vessel, ModuleOperation operation,
+                         std::span<const VECTOR3> points) {
+    // Not a number compares false, so the test refuses it too.
+    const bool good = std::all_of(points.begin(), points.end(), [](const VECTOR3& p) {
+        return std::hypot(p.x, p.y, p.z) <= physics::kMaxTouchdownDistance;
+    });
+    char refusal[160];
+    std::snprintf(refusal, sizeof refusal,
+                  "with touchdown points that are not finite, or farther than %.0f m from the "
+                  "vessel's centre, is ignored",
+                  physics::kMaxTouchdownDistance);
+    return take(vessel, operation, good, refusal);
+}
+
 bool takeMass(HostVessel& vessel, ModuleOperation operation, double mass, bool emptyAllowed) {
     // Not a number compares false, so the test refuses it too.
     const bool good = (emptyAllowed ? mass >= 0.0 : mass > 0.0) && mass <= physics::kMaxMass;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 #include "orbiter_api.h"
 
@@ -26,6 +27,11 @@ struct ModuleOperation {
 bool takeFinite(HostVessel& vessel, ModuleOperation operation,
                 std::initializer_list<double> values);
 bool takeFinite(HostVessel& vessel, ModuleOperation operation, const VECTOR3& value);
+
+// True when every point is finite and within physics::kMaxTouchdownDistance of the vessel's
+// centre.
+bool takeTouchdownPoints(HostVessel& vessel, ModuleOperation operation,
+                         std::span<const VECTOR3> points);
 
 // True when `mass` is a finite number above 0 (or 0 as well for a tank, `emptyAllowed`), and no
 // more than a vessel can weigh (physics::kMaxMass).
