@@ -88,8 +88,10 @@ void Arvex_spent::clbkLoadStateEx(FILEHANDLE scn, void* status) {
 void Arvex_spent::clbkSaveState(FILEHANDLE scn) {
     SaveDefaultState(scn);
     if (config != 1) return;
-    // Written whole: a name cut to a fixed line length would name another mesh on loading.
-    oapiWriteScenario_string(scn, kMeshKey, meshName.c_str());
+    // Written whole: a name cut to a fixed line length would name another mesh on loading. Only
+    // a ';' (a preferences value may hold one) ends it: the scenario reader takes what follows
+    // as a comment, and a save must read back as it was written.
+    oapiWriteScenario_string(scn, kMeshKey, meshName.substr(0, meshName.find(';')).c_str());
     oapiWriteScenario_float(scn, kTimerKey, lifeTimer);
 }
 

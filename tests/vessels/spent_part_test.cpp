@@ -49,6 +49,11 @@ TEST_F(SpentPart, EachMeshMessageAddsTheNamedMeshAndTheLastNameIsKept) {
     EXPECT_EQ(Send(half, 13097, "Arvex\\Fairings\\third"), 0);
     EXPECT_EQ(Send(half, kMeshMessage, nullptr), 0);
     EXPECT_EQ(half.meshes.size(), 2u);
+
+    // A ';' ends the saved name, as the scenario reader ends a line's text there: the save then
+    // loads back as written.
+    Send(half, kMeshMessage, "Arvex\\Fairings\\fair;ng");
+    EXPECT_EQ(SavedValues("Half", "Mesh"), std::vector<std::string>{"Arvex\\Fairings\\fair"});
 }
 
 TEST_F(SpentPart, ConfiguredPartHasItsMassAndKickThrusterPlainPartOnlyItsTank) {
