@@ -37,7 +37,9 @@ std::string footer() {
     text +=
         "\nExit status: 0 the run ended as asked; 1 bad input (options, files, scenario, script, "
         "an action\nthat failed); 2 the run ended before its --until event or with script actions "
-        "not played;\n3 a trapped floating-point exception (--trap-fpe).\n";
+        "not played;\n3 a trapped floating-point exception (--trap-fpe); 128 + the signal's number "
+        "when Ctrl+C,\nSIGTERM or SIGHUP stopped the run (130, 143, 129), which still writes every "
+        "output.\nAn output named \"-\" is standard output; the log then goes to standard error.\n";
     return text;
 }
 
