@@ -6,7 +6,7 @@
 
 #include "batch_plan.h"
 #include "batch_report.h"
-#include "files/scenario_writer.h"
+#include "files/output_file.h"
 
 namespace app {
 

@@ -131,8 +131,9 @@ std::shared_ptr<BatchCommands> addBatchCommands(CLI::App& cli) {
         ->required();
     c->compare->add_option("--out", c->compareOut, "Folder for the comparison report")->required();
     for (CLI::App* command : {c->sweep, c->dispersions, c->merge, c->compare})
-        command->footer("\nSee docs/batch.md: the outputs, the dispersion file, shards with GNU "
-                        "parallel and Slurm.");
+        command->footer(
+            "\nSee docs/batch.md: the outputs, the dispersion file, shards with GNU "
+            "parallel and Slurm.");
     return c;
 }
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "files/scenario_writer.h"
+#include "files/output_file.h"
 #include "files/text.h"
 #include "guidance_mode.h"
 #include "launcher.h"

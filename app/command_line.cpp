@@ -105,7 +105,8 @@ void addFlightSetupOptions(CLI::App& command, FlightSetup& setup) {
             },
             "Guidance mode of the followed core vessel: programmed or closed-loop")
         ->check([](const std::string& name) {
-            return guidanceModeNamed(name) ? "" : sim::text::quoted(name) + " is not a guidance mode";
+            return guidanceModeNamed(name) ? ""
+                                           : sim::text::quoted(name) + " is not a guidance mode";
         });
     command
         .add_option_function<double>(

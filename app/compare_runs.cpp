@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "files/scenario_writer.h"
+#include "files/output_file.h"
 #include "files/text.h"
 #include "runtime/error.h"
 #include "svg_plot.h"
