@@ -45,12 +45,6 @@ std::string_view asText(const unsigned char* data, std::size_t size);
 void expectSaveLoadsBack(std::unique_ptr<sim::Simulation>& simulation,
                          std::initializer_list<const char*> plugins = {});
 
-// The promise every save makes: loaded into a new simulation with the same plug-ins, it is the
-// state it was saved from, so saved again at once it is the same text. Saves the simulation,
-// ends it and leaves the reloaded one in its place; reports a finding when the promise breaks.
-void expectSaveLoadsBack(std::unique_ptr<sim::Simulation>& simulation,
-                         std::initializer_list<const char*> plugins = {});
-
 // Reports a broken promise of the host with the text at fault and aborts, which the fuzzer
 // records as a finding with the input that caused it.
 [[noreturn]] void fail(std::string_view what, std::string_view detail);

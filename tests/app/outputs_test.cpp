@@ -41,7 +41,8 @@ double lastSampleTime(const std::string& csv) {
 
 TEST(Outputs, StandardOutputTakesTheTelemetryAndTheLogMovesToStandardError) {
     Scratch scratch;
-    const ProgramResult result = scratch.run({"run", "Arvex launch", "--maxframes=30", "--csv=-"});
+    const ProgramResult result =
+        scratch.run({"run", "Arvex launch", "--maxframes=30", "--fixedstep=0.1", "--csv=-"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out.rfind(kCsvHeaderStart, 0), 0u) << result.out;
     EXPECT_EQ(linesWith(result.out, "").size(), 5u) << result.out;  // header, t = 0 to 3 s
@@ -169,7 +170,7 @@ TEST(Outputs, AReportFolderIsReplacedWholeOrNotAtAll) {
     ASSERT_TRUE(fs::exists(scratch / "report/first-run.svg"));
     scratch.write("failing.txt",
                   "at 0: mfd open left \"Tessaron control\" Arvex1\n"
-                  "at 0: snapshot left failing-run\nat 0.2: key Nobody J\n");
+                  "at 0: snapshot left failing-run\nat 0.04: key Nobody J\n");
     ASSERT_EQ(flyInto("--script=failing.txt").exitCode, 1);
     EXPECT_TRUE(fs::exists(scratch / "report/first-run.svg"));
     EXPECT_FALSE(fs::exists(scratch / "report/failing-run.svg"));

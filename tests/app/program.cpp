@@ -103,7 +103,11 @@ ProgramResult Scratch::finish(pid_t program) const {
 bool Scratch::waitFor(const std::string& name, const std::string& text,
                       std::chrono::seconds limit) const {
     const auto end = std::chrono::steady_clock::now() + limit;
-    while (read(name).find(text) == std::string::npos) {
+    // The started program makes the file itself, maybe after the first look.
+    const auto shows = [&] {
+        return std::filesystem::exists(path() / name) && read(name).find(text) != std::string::npos;
+    };
+    while (!shows()) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -1,7 +1,10 @@
 // The core vessel's scenario lines, read from scenario text by the host and written back by
 // it: exact formats, the "FC_Config" fix-up, keys without regard to case, and the lines the
 // core leaves to the payload library and the host.
+#include <gmock/gmock.h>
+
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,13 +112,14 @@ TEST_F(CoreScenarioState, GuidanceModeComesFromTheClassAndTheVesselsLine) {
          "  FC_Guidance 1 51.625"},
         {closed, "  fc_guidance 0\n", kGuidanceProgrammed, 0.0, nullptr},
         {closed, "  FC_Guidance 7 10\n", kGuidanceClosedLoop, 0.0, "  FC_Guidance 1 0"},
-        {stateClass, "  FC_Guidance 1 nan\n", kGuidanceClosedLoop, 0.0, "  FC_Guidance 1 0"},
+        // What a typed heading of no number made is taken back as it was saved.
+        {stateClass, "  FC_Guidance 1 nan\n", kGuidanceClosedLoop, NAN, "  FC_Guidance 1 nan"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className + ": " + c.line);
         LoadCore(c.line, c.className);
         EXPECT_EQ(Guidance().guidanceMode, c.mode);
-        EXPECT_EQ(Guidance().targetInclination, c.inclination);
+        EXPECT_THAT(Guidance().targetInclination, testing::NanSensitiveDoubleEq(c.inclination));
         const std::vector<std::string> block = SavedBlock();
         const auto saved = std::find_if(block.begin(), block.end(), [](const std::string& line) {
             return line.rfind("  FC_Guidance", 0) == 0;

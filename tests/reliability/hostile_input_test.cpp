@@ -272,8 +272,8 @@ TEST_F(HostileInput, BinaryGarbageLoadsOrIsRefused) {
 TEST_F(HostileInput, FilesStartingWithAByteOrderMarkReadAsWithout) {
     const std::string mark = "\xEF\xBB\xBF";
     Write("Config/Marked.cfg",
-          mark + ReadFile(EnvPath("ARVEX_SOURCE") / "data/Config/Arvex" / "Arvex-Core.cfg"));
-    Write("Arvex_Prefs.ini", mark + ReadFile(EnvPath("ARVEX_SOURCE") / "data/Arvex_Prefs.ini"));
+          mark + ReadFile(support::SourceTree() / "data/Config/Arvex" / "Arvex-Core.cfg"));
+    Write("Arvex_Prefs.ini", mark + ReadFile(support::SourceTree() / "data/Arvex_Prefs.ini"));
     std::string launch = LaunchScenario();
     launch.replace(launch.find("Arvex/Arvex-Core"), 16, "Marked");
     Load(mark + launch, "marked.scn");

@@ -63,21 +63,20 @@ TEST_F(LifecycleTest, MissingModuleOrEntryPointGivesAPlainVesselWithOneWarning) 
 // A module file cut short, as a half-copied install leaves it, is refused before the loader maps
 // it (which ended the program with SIGBUS): one warning, and its vessels are plain.
 TEST_F(LifecycleTest, ModuleFileCutShortGivesAPlainVesselWithOneWarning) {
-    const fs::path whole = treeRoot() / "Modules" / "Tests" / "RuntimeProbe.so";
+    const fs::path whole = root / "Modules" / "Tests" / "RuntimeProbe.so";
     std::ifstream in(whole, std::ios::binary);
     const std::string library{std::istreambuf_iterator<char>(in), {}};
-    writeTreeFile("Config/Tests/CutShort.cfg", "Module = Tests\\CutShort\nMass = 1234\n");
+    Write("Config/Tests/CutShort.cfg", "Module = Tests\\CutShort\nMass = 1234\n");
     for (const std::size_t length : {std::size_t{0}, std::size_t{100}, std::size_t{4096},
                                      library.size() / 2, library.size() - 1}) {
         SCOPED_TRACE(length);
-        writeTreeFile("Modules/Tests/CutShort.so", library.substr(0, length));
-        warnings_.clear();
-        simulation_.reset();
-        sim::Simulation& s = start();
+        Write("Modules/Tests/CutShort.so", library.substr(0, length));
+        warnings.clear();
+        sim::Simulation& s = Start();
         s.loadScenarioText(scenarioWithShips("C:Tests/CutShort\nEND\n"), "cut.scn");
-        ASSERT_EQ(warnings_.size(), 1u);
-        EXPECT_NE(warnings_[0].find("CutShort.so: cannot load module: "), std::string::npos)
-            << warnings_[0];
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("CutShort.so: cannot load module: "), std::string::npos)
+            << warnings[0];
         EXPECT_EQ(s.findVessel("C")->module, nullptr);
         EXPECT_EQ(s.findVessel("C")->emptyMass, 1234.0);
         s.run(0.3, 0.1);
