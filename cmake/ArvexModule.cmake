@@ -1,15 +1,42 @@
-# arvex_add_module(<target> DIR <Modules sub-folder> NAME <file name> SOURCES ...)
-# Builds a plug-in module into the runtime tree (Modules/<DIR>/<NAME>.so), linked
-# against the host runtime as real modules link against the host's import library.
+# arvex_add_module(<target> DIR <Modules sub-folder> NAME <file name> SOURCES ...
+#                  [LIBS ...] [RESOURCES <script.rc> <headers it includes> ...])
+# Builds a plug-in module into the runtime tree (Modules/<DIR>/<NAME>.so, or .dll on Windows) in
+# the modules' language, C++17, linked as real modules link: against the host's import library
+# and the SDK's static library. A Windows module carries its resource script compiled in; the
+# headless host reads the script from beside the module (Modules/<DIR>/<NAME>.rc, with the
+# headers it includes).
 function(arvex_add_module target)
-  cmake_parse_arguments(M "" "DIR;NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(M "" "DIR;NAME" "SOURCES;LIBS;RESOURCES" ${ARGN})
   add_library(${target} MODULE ${M_SOURCES})
+  set(folder ${ARVEX_TREE}/Modules/${M_DIR})
   set_target_properties(${target} PROPERTIES
-    PREFIX "" OUTPUT_NAME ${M_NAME} SUFFIX ".so"
-    LIBRARY_OUTPUT_DIRECTORY ${ARVEX_TREE}/Modules/${M_DIR}
+    PREFIX "" OUTPUT_NAME ${M_NAME}
+    LIBRARY_OUTPUT_DIRECTORY ${folder}
+    CXX_STANDARD 17
     CXX_VISIBILITY_PRESET hidden)
-  target_link_libraries(${target} PRIVATE orbiter ${M_LIBS})
-  add_dependencies(${target} runtime_tree)
+  target_link_libraries(${target} PRIVATE orbitersdk orbiter ${M_LIBS})
+  if(TARGET runtime_tree)
+    add_dependencies(${target} runtime_tree)
+  endif()
+  if(M_RESOURCES)
+    list(TRANSFORM M_RESOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(POP_FRONT M_RESOURCES script)
+    if(WIN32)
+      target_sources(${target} PRIVATE ${script})
+    else()
+      set(copies ${folder}/${M_NAME}.rc)
+      set(commands COMMAND ${CMAKE_COMMAND} -E copy ${script} ${folder}/${M_NAME}.rc)
+      foreach(header ${M_RESOURCES})
+        get_filename_component(name ${header} NAME)
+        list(APPEND copies ${folder}/${name})
+        list(APPEND commands COMMAND ${CMAKE_COMMAND} -E copy ${header} ${folder}/${name})
+      endforeach()
+      add_custom_command(OUTPUT ${copies} ${commands} DEPENDS ${script} ${M_RESOURCES}
+        COMMENT "Placing the resource script of ${M_NAME} beside it")
+      add_custom_target(${target}_resources DEPENDS ${copies})
+      add_dependencies(${target} ${target}_resources)
+    endif()
+  endif()
 endfunction()
 
 # arvex_add_test(<name> SOURCES ... [LIBS ...] [TIMEOUT s])

@@ -2,6 +2,7 @@
 // item the host and the modules ask for is read back through the host's item functions, each in
 // every type, strings into buffers of the size the modules give them.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "files/config_file.h"
@@ -22,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     sim::ConfigFile config = sim::ConfigFile::parse(fuzz::asText(data, size), "fuzz.cfg");
     const FILEHANDLE file = config.handle();
     std::vector<char> text(kItemBuffer);
-    for (const char* item : kItems) {
+    for (const char* name : kItems) {
+        std::string writable = name;  // modules hand the host writable item names
+        char* item = writable.data();
         double real = 0.0;
         int integer = 0;
         bool flag = false;

@@ -6,7 +6,7 @@
 
 #include "files/ini_file.h"
 #include "fuzz_home.h"
-#include "win_services.h"
+#include <windows.h>
 
 namespace {
 

@@ -19,17 +19,11 @@ struct MfdInstrumentAccess;  // the host's hook that binds an MFD object to its 
 #define BUILTIN_MFD_MODES 10
 #define MFD_REFRESHBUTTONS -1
 
-struct MFDMODESPECEX {
-    char* name;
-    DWORD key;
-    void* context;
-    OAPI_MSGTYPE (*msgproc)(UINT msg, UINT mfd, WPARAM wparam, LPARAM lparam);
-};
-
-struct MFDMODEOPENSPEC {
-    DWORD w, h;
+// What OAPI_MSG_MFD_OPENEDEX hands the mode's message procedure (wparam points to it).
+typedef struct {
+    int w, h;  // display size [pixels]
     MFDMODESPECEX* spec;
-};
+} MFDMODEOPENSPEC;
 
 #pragma pack(push, 1)
 struct MFDBUTTONMENU {
@@ -40,41 +34,47 @@ struct MFDBUTTONMENU {
 #pragma pack(pop)
 
 class OAPIFUNC MFD {
-public:
+  public:
     MFD(DWORD w, DWORD h, VESSEL* vessel);
     virtual ~MFD();
     virtual void Update(HDC hDC) = 0;
-    virtual bool ConsumeKeyBuffered(DWORD key);
-    virtual bool ConsumeKeyImmediate(char* kstate);
-    virtual bool ConsumeButton(int bt, int event);
-    virtual char* ButtonLabel(int bt);
-    virtual int ButtonMenu(const MFDBUTTONMENU** menu) const;
-    virtual void WriteStatus(FILEHANDLE scn) const;
-    virtual void ReadStatus(FILEHANDLE scn);
-    virtual void StoreStatus() const;
-    virtual void RecallStatus();
+    virtual bool ConsumeKeyBuffered(DWORD /*key*/) { return false; }
+    virtual bool ConsumeKeyImmediate(char* /*kstate*/) { return false; }
+    virtual bool ConsumeButton(int /*bt*/, int /*event*/) { return false; }
+    virtual char* ButtonLabel(int /*bt*/) { return 0; }
+    virtual int ButtonMenu(const MFDBUTTONMENU** /*menu*/) const { return 0; }
+    virtual void WriteStatus(FILEHANDLE /*scn*/) const {}
+    virtual void ReadStatus(FILEHANDLE /*scn*/) {}
+    virtual void StoreStatus() const {}
+    virtual void RecallStatus() {}
 
     void InvalidateDisplay();
     void InvalidateButtons();
 
-protected:
+    // Drawing through the device context of Update(HDC): the title in the top line, and the
+    // display's default pens and fonts selected into the context (returning what was selected).
+    void Title(HDC hDC, const char* title) const;
+    HPEN SelectDefaultPen(HDC hDC, DWORD i) const;
+    HFONT SelectDefaultFont(HDC hDC, DWORD i) const;
+
+  protected:
     DWORD W, H;    // display size [pixels]
     DWORD cw, ch;  // character cell of the default font [pixels]
     VESSEL* pV;    // the vessel that owns the display
 
-private:
+  private:
     friend struct MfdInstrumentAccess;
     void* instr;  // the host's display this object is shown on
 };
 
 class OAPIFUNC MFD2 : public MFD {
-public:
+  public:
     MFD2(DWORD w, DWORD h, VESSEL* vessel);
     using MFD::Update;
     void Update(HDC) override {}
     virtual bool Update(oapi::Sketchpad* skp);
 
-    bool Title(oapi::Sketchpad* skp, const char* title) const;
+    void Title(oapi::Sketchpad* skp, const char* title) const;
     DWORD GetWidth() const { return W; }
     DWORD GetHeight() const { return H; }
     oapi::Pen* GetDefaultPen(DWORD colidx, DWORD intens = 0, DWORD style = 1) const;

@@ -1,11 +1,22 @@
 // The host's value types, handles, constants and free functions (the oapi* interface).
-// Modules compile against this; the headless host runtime implements it.
+// Modules compile against this; the headless host runtime implements it. Windows types and
+// functions come from <windows.h>: the system's on Windows, host/winapi's stand-in elsewhere.
 #pragma once
+
+#include <windows.h>
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
-#include "win_types.h"
+// Exported, unmangled entry points of modules; functions and classes the host exports.
+#ifdef _WIN32
+#define DLLCLBK extern "C" __declspec(dllexport)
+#define OAPIFUNC __declspec(dllimport)
+#else
+#define DLLCLBK extern "C" __attribute__((visibility("default")))
+#define OAPIFUNC __attribute__((visibility("default")))
+#endif
 
 // ---------------------------------------------------------------------------
 // Constants
@@ -73,7 +84,9 @@ inline MATRIX3 _M(double m11, double m12, double m13, double m21, double m22, do
     m.m31 = m31, m.m32 = m32, m.m33 = m33;
     return m;
 }
-inline MATRIX3 identity() { return _M(1, 0, 0, 0, 1, 0, 0, 0, 1); }
+inline MATRIX3 identity() {
+    return _M(1, 0, 0, 0, 1, 0, 0, 0, 1);
+}
 
 inline VECTOR3 operator+(const VECTOR3& a, const VECTOR3& b) {
     return _V(a.x + b.x, a.y + b.y, a.z + b.z);
@@ -81,22 +94,46 @@ inline VECTOR3 operator+(const VECTOR3& a, const VECTOR3& b) {
 inline VECTOR3 operator-(const VECTOR3& a, const VECTOR3& b) {
     return _V(a.x - b.x, a.y - b.y, a.z - b.z);
 }
-inline VECTOR3 operator-(const VECTOR3& a) { return _V(-a.x, -a.y, -a.z); }
-inline VECTOR3 operator*(const VECTOR3& a, double f) { return _V(a.x * f, a.y * f, a.z * f); }
-inline VECTOR3 operator*(double f, const VECTOR3& a) { return a * f; }
-inline VECTOR3 operator/(const VECTOR3& a, double f) { return _V(a.x / f, a.y / f, a.z / f); }
-inline VECTOR3& operator+=(VECTOR3& a, const VECTOR3& b) { return a = a + b; }
-inline VECTOR3& operator-=(VECTOR3& a, const VECTOR3& b) { return a = a - b; }
-inline VECTOR3& operator*=(VECTOR3& a, double f) { return a = a * f; }
-inline VECTOR3& operator/=(VECTOR3& a, double f) { return a = a / f; }
+inline VECTOR3 operator-(const VECTOR3& a) {
+    return _V(-a.x, -a.y, -a.z);
+}
+inline VECTOR3 operator*(const VECTOR3& a, double f) {
+    return _V(a.x * f, a.y * f, a.z * f);
+}
+inline VECTOR3 operator*(double f, const VECTOR3& a) {
+    return a * f;
+}
+inline VECTOR3 operator/(const VECTOR3& a, double f) {
+    return _V(a.x / f, a.y / f, a.z / f);
+}
+inline VECTOR3& operator+=(VECTOR3& a, const VECTOR3& b) {
+    return a = a + b;
+}
+inline VECTOR3& operator-=(VECTOR3& a, const VECTOR3& b) {
+    return a = a - b;
+}
+inline VECTOR3& operator*=(VECTOR3& a, double f) {
+    return a = a * f;
+}
+inline VECTOR3& operator/=(VECTOR3& a, double f) {
+    return a = a / f;
+}
 
-inline double dotp(const VECTOR3& a, const VECTOR3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline double dotp(const VECTOR3& a, const VECTOR3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline VECTOR3 crossp(const VECTOR3& a, const VECTOR3& b) {
     return _V(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
 }
-inline double length(const VECTOR3& a) { return std::sqrt(dotp(a, a)); }
-inline VECTOR3 unit(const VECTOR3& a) { return a / length(a); }
-inline void normalise(VECTOR3& a) { a /= length(a); }
+inline double length(const VECTOR3& a) {
+    return std::sqrt(dotp(a, a));
+}
+inline VECTOR3 unit(const VECTOR3& a) {
+    return a / length(a);
+}
+inline void normalise(VECTOR3& a) {
+    a /= length(a);
+}
 
 // A·b
 inline VECTOR3 mul(const MATRIX3& A, const VECTOR3& b) {
@@ -139,24 +176,29 @@ typedef void* NAVHANDLE;
 typedef void* ANIMATIONCOMPONENT_HANDLE;
 typedef void* PANELHANDLE;
 
-// Message procedure result of MFD modes and vessels.
+// Result of MFD mode message procedures: int where pointers are 32 bits wide (as the 2016 host
+// declares it), pointer-sized elsewhere, so that it holds the MFD object the procedure makes.
+#if INTPTR_MAX > INT32_MAX
 typedef LRESULT OAPI_MSGTYPE;
+#else
+typedef int OAPI_MSGTYPE;
+#endif
 
 // ---------------------------------------------------------------------------
 // Vessel status records
 // ---------------------------------------------------------------------------
 typedef struct {
-    VECTOR3 rpos;   // position relative to rbody, global axes [m]
-    VECTOR3 rvel;   // velocity relative to rbody, global axes [m/s]
-    VECTOR3 vrot;   // angular velocity, vessel axes [rad/s]; landed: x = CoG altitude
-    VECTOR3 arot;   // Euler angles of the local->global rotation [rad]
-    double fuel;    // propellant level 0..1 of the default resource
+    VECTOR3 rpos;  // position relative to rbody, global axes [m]
+    VECTOR3 rvel;  // velocity relative to rbody, global axes [m/s]
+    VECTOR3 vrot;  // angular velocity, vessel axes [rad/s]; landed: x = CoG altitude
+    VECTOR3 arot;  // Euler angles of the local->global rotation [rad]
+    double fuel;   // propellant level 0..1 of the default resource
     double eng_main;
     double eng_hovr;
     OBJHANDLE rbody;
     OBJHANDLE base;
     int port;
-    int status;  // 0 free flight, 1 landed
+    int status;         // 0 free flight, 1 landed
     VECTOR3 vdata[10];  // vdata[0] when landed: (longitude, latitude, heading) [rad]
     double fdata[10];
     DWORD flag[10];
@@ -175,17 +217,17 @@ typedef struct {
     struct FUELSPEC {
         DWORD idx;
         double level;
-    }* fuel;
+    } * fuel;
     DWORD nthruster;
     struct THRUSTSPEC {
         DWORD idx;
         double level;
-    }* thruster;
+    } * thruster;
     DWORD ndockinfo;
     struct DOCKINFOSPEC {
         DWORD idx, ridx;
         OBJHANDLE rvessel;
-    }* dockinfo;
+    } * dockinfo;
     DWORD xpdr;
 } VESSELSTATUS2;
 
@@ -273,12 +315,13 @@ typedef struct {
 #define LOCALVERTEXLIST (static_cast<UINT>(-1))
 #define MAKEGROUPARRAY(x) (reinterpret_cast<UINT*>(x))
 
+// The module owns its transforms and deletes them through their own types: Type() is the only
+// virtual operation, there is no virtual destructor.
 class MGROUP_TRANSFORM {
-public:
+  public:
     enum TYPE { NULLTRANSFORM, ROTATE, TRANSLATE, SCALE };
     MGROUP_TRANSFORM() : mesh(0), grp(nullptr), ngrp(0) {}
     MGROUP_TRANSFORM(UINT _mesh, UINT* _grp, UINT _ngrp) : mesh(_mesh), grp(_grp), ngrp(_ngrp) {}
-    virtual ~MGROUP_TRANSFORM() = default;
     virtual TYPE Type() const { return NULLTRANSFORM; }
     UINT mesh;
     UINT* grp;
@@ -286,7 +329,7 @@ public:
 };
 
 class MGROUP_ROTATE : public MGROUP_TRANSFORM {
-public:
+  public:
     MGROUP_ROTATE(UINT _mesh, UINT* _grp, UINT _ngrp, const VECTOR3& _ref, const VECTOR3& _axis,
                   float _angle)
         : MGROUP_TRANSFORM(_mesh, _grp, _ngrp), ref(_ref), axis(_axis), angle(_angle) {}
@@ -297,7 +340,7 @@ public:
 };
 
 class MGROUP_TRANSLATE : public MGROUP_TRANSFORM {
-public:
+  public:
     MGROUP_TRANSLATE(UINT _mesh, UINT* _grp, UINT _ngrp, const VECTOR3& _shift)
         : MGROUP_TRANSFORM(_mesh, _grp, _ngrp), shift(_shift) {}
     TYPE Type() const override { return TRANSLATE; }
@@ -305,7 +348,7 @@ public:
 };
 
 class MGROUP_SCALE : public MGROUP_TRANSFORM {
-public:
+  public:
     MGROUP_SCALE(UINT _mesh, UINT* _grp, UINT _ngrp, const VECTOR3& _ref, const VECTOR3& _scale)
         : MGROUP_TRANSFORM(_mesh, _grp, _ngrp), ref(_ref), scale(_scale) {}
     TYPE Type() const override { return SCALE; }
@@ -332,12 +375,19 @@ typedef struct {
     double mu_lng;
 } TOUCHDOWNVTX;
 
-typedef struct HUDPAINTSPEC HUDPAINTSPEC;
+typedef struct {
+    int W, H;    // HUD size [pixels]
+    int CX, CY;  // HUD centre [pixels]
+    double Scale;
+    int Markersize;
+} HUDPAINTSPEC;
 
-#define FRAME_GLOBAL 0
-#define FRAME_LOCAL 1
-#define FRAME_REFLOCAL 2
-#define FRAME_HORIZON 3
+typedef enum { FRAME_GLOBAL, FRAME_LOCAL, FRAME_REFLOCAL, FRAME_HORIZON } REFFRAME;
+
+#define FRAME_ECL 0
+#define FRAME_EQU 1
+
+enum AltitudeMode { ALTMODE_MEANRAD, ALTMODE_GROUND };
 
 #define OBJTP_INVALID 0
 #define OBJTP_GENERIC 1
@@ -433,12 +483,15 @@ typedef struct HUDPAINTSPEC HUDPAINTSPEC;
 #define OAPI_KEY_NUMPAD3 0x51
 #define OAPI_KEY_NUMPAD0 0x52
 #define OAPI_KEY_DECIMAL 0x53
+#define OAPI_KEY_OEM_102 0x56
 #define OAPI_KEY_F11 0x57
 #define OAPI_KEY_F12 0x58
 #define OAPI_KEY_NUMPADENTER 0x9C
 #define OAPI_KEY_RCONTROL 0x9D
 #define OAPI_KEY_DIVIDE 0xB5
+#define OAPI_KEY_SYSRQ 0xB7
 #define OAPI_KEY_RALT 0xB8
+#define OAPI_KEY_PAUSE 0xC5
 #define OAPI_KEY_HOME 0xC7
 #define OAPI_KEY_UP 0xC8
 #define OAPI_KEY_PRIOR 0xC9
@@ -479,6 +532,17 @@ typedef struct HUDPAINTSPEC HUDPAINTSPEC;
 #define DLG_ALLOWMULTI 0x1
 #define DLG_CAPTIONCLOSE 0x2
 #define DLG_CAPTIONHELP 0x4
+#define DLG_CB_TWOSTATE 0x1  // extra caption buttons: two states
+
+// ---------------------------------------------------------------------------
+// MFD mode registration
+// ---------------------------------------------------------------------------
+typedef struct {
+    char* name;
+    DWORD key;
+    void* context;
+    OAPI_MSGTYPE (*msgproc)(UINT msg, UINT mfd, WPARAM wparam, LPARAM lparam);
+} MFDMODESPECEX;
 
 // ---------------------------------------------------------------------------
 // Host functions
@@ -486,26 +550,35 @@ typedef struct HUDPAINTSPEC HUDPAINTSPEC;
 namespace oapi {
 class Font;
 }
-struct MFDMODESPECEX;
-typedef INT_PTR (*DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 
-// Module glue: a module's load hands its instance to the host, which logs and calls InitModule.
-DLLCLBK void InitLib(HINSTANCE hModule);
+// The real interface returns some handles const-qualified, which changes nothing for callers.
+#ifdef __GNUC__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wignored-qualifiers"
+#endif
 
-OAPIFUNC SURFHANDLE oapiRegisterExhaustTexture(const char* name);
-OAPIFUNC SURFHANDLE oapiRegisterParticleTexture(const char* name);
-OAPIFUNC MESHHANDLE oapiLoadMeshGlobal(const char* fname);
+// Module glue: a module's load handler hands the module (its base address) to the host, which
+// notes it in its log; "Mmm dd yyyy" -> yymmdd, the month without regard to case (13 unknown).
+OAPIFUNC void InitLib(HINSTANCE hModule);
+OAPIFUNC int Date2Int(char* date);
+
+typedef void (*LoadMeshClbkFunc)(MESHHANDLE hMesh, bool firstload);
+
+OAPIFUNC SURFHANDLE oapiRegisterExhaustTexture(char* name);
+OAPIFUNC SURFHANDLE oapiRegisterParticleTexture(char* name);
+OAPIFUNC const MESHHANDLE oapiLoadMeshGlobal(const char* fname);
+OAPIFUNC const MESHHANDLE oapiLoadMeshGlobal(const char* fname, LoadMeshClbkFunc fClbk);
 OAPIFUNC int oapiSetMaterial(DEVMESHHANDLE hMesh, DWORD matidx, const MATERIAL* mat);
 
 // Objects and vessels
-OAPIFUNC OBJHANDLE oapiGetObjectByName(const char* name);
-OAPIFUNC DWORD oapiGetObjectType(OBJHANDLE hObj);
+OAPIFUNC OBJHANDLE oapiGetObjectByName(char* name);
+OAPIFUNC int oapiGetObjectType(OBJHANDLE hObj);
 OAPIFUNC void oapiGetObjectName(OBJHANDLE hObj, char* name, int n);
 OAPIFUNC OBJHANDLE oapiCreateVessel(const char* name, const char* classname,
                                     const VESSELSTATUS& status);
 OAPIFUNC OBJHANDLE oapiCreateVesselEx(const char* name, const char* classname, const void* status);
 OAPIFUNC VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel);
-OAPIFUNC OBJHANDLE oapiGetVesselByName(const char* name);
+OAPIFUNC OBJHANDLE oapiGetVesselByName(char* name);
 OAPIFUNC OBJHANDLE oapiGetVesselByIndex(int index);
 OAPIFUNC DWORD oapiGetVesselCount();
 OAPIFUNC bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE hAlternativeCameraTarget = 0);
@@ -513,9 +586,11 @@ OAPIFUNC bool oapiIsVessel(OBJHANDLE hVessel);
 OAPIFUNC OBJHANDLE oapiGetFocusObject();
 OAPIFUNC OBJHANDLE oapiSetFocusObject(OBJHANDLE hVessel);
 OAPIFUNC VESSEL* oapiGetFocusInterface();
-OAPIFUNC OBJHANDLE oapiGetEquPos(OBJHANDLE hObj, double* lng, double* lat, double* rad);
-OAPIFUNC bool oapiGetAltitude(OBJHANDLE hVessel, double* alt);
-OAPIFUNC bool oapiGetHeading(OBJHANDLE hVessel, double* heading);
+// FALSE when hVessel is no vessel.
+OAPIFUNC BOOL oapiGetEquPos(OBJHANDLE hVessel, double* lng, double* lat, double* rad);
+OAPIFUNC BOOL oapiGetAltitude(OBJHANDLE hVessel, double* alt);
+OAPIFUNC BOOL oapiGetAltitude(OBJHANDLE hVessel, AltitudeMode mode, double* alt);
+OAPIFUNC BOOL oapiGetHeading(OBJHANDLE hVessel, double* heading);
 OAPIFUNC double oapiGetSize(OBJHANDLE hObj);
 OAPIFUNC double oapiGetMass(OBJHANDLE hObj);
 OAPIFUNC void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos);
@@ -534,31 +609,31 @@ OAPIFUNC double oapiGetInducedDrag(double cl, double A, double e);
 OAPIFUNC double oapiGetWaveDrag(double M, double M1, double M2, double M3, double cmax);
 
 // Configuration files
-OAPIFUNC bool oapiReadItem_string(FILEHANDLE f, const char* item, char* string);
-OAPIFUNC bool oapiReadItem_float(FILEHANDLE f, const char* item, double& val);
-OAPIFUNC bool oapiReadItem_int(FILEHANDLE f, const char* item, int& val);
-OAPIFUNC bool oapiReadItem_bool(FILEHANDLE f, const char* item, bool& val);
-OAPIFUNC bool oapiReadItem_vec(FILEHANDLE f, const char* item, VECTOR3& val);
+OAPIFUNC bool oapiReadItem_string(FILEHANDLE f, char* item, char* string);
+OAPIFUNC bool oapiReadItem_float(FILEHANDLE f, char* item, double& val);
+OAPIFUNC bool oapiReadItem_int(FILEHANDLE f, char* item, int& val);
+OAPIFUNC bool oapiReadItem_bool(FILEHANDLE f, char* item, bool& val);
+OAPIFUNC bool oapiReadItem_vec(FILEHANDLE f, char* item, VECTOR3& val);
 
 // Scenario files
 OAPIFUNC bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line);
-OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, const char* item, const char* string);
-OAPIFUNC void oapiWriteScenario_int(FILEHANDLE scn, const char* item, int i);
-OAPIFUNC void oapiWriteScenario_float(FILEHANDLE scn, const char* item, double d);
-OAPIFUNC void oapiWriteScenario_vec(FILEHANDLE scn, const char* item, const VECTOR3& vec);
-OAPIFUNC void oapiWriteLine(FILEHANDLE file, const char* line);
+OAPIFUNC void oapiWriteScenario_string(FILEHANDLE scn, char* item, char* string);
+OAPIFUNC void oapiWriteScenario_int(FILEHANDLE scn, char* item, int i);
+OAPIFUNC void oapiWriteScenario_float(FILEHANDLE scn, char* item, double d);
+OAPIFUNC void oapiWriteScenario_vec(FILEHANDLE scn, char* item, const VECTOR3& vec);
+OAPIFUNC void oapiWriteLine(FILEHANDLE file, char* line);
 
 // Camera
 OAPIFUNC bool oapiCameraInternal();
 OAPIFUNC void oapiCameraSetCockpitDir(double polar, double azimuth, bool transition = false);
 
-// Dialogs
-OAPIFUNC HWND oapiOpenDialogEx(HINSTANCE hDLLInst, int resourceId, DLGPROC msgProc,
-                               DWORD flag = 0, void* context = 0);
+// Dialogs, made from the module's dialog resource `resourceId`.
+OAPIFUNC HWND oapiOpenDialogEx(HINSTANCE hDLLInst, int resourceId, DLGPROC msgProc, DWORD flag = 0,
+                               void* context = 0);
 OAPIFUNC HWND oapiOpenDialog(HINSTANCE hDLLInst, int resourceId, DLGPROC msgProc,
                              void* context = 0);
 OAPIFUNC void* oapiGetDialogContext(HWND hDlg);
-OAPIFUNC bool oapiCloseDialog(HWND hDlg);
+OAPIFUNC void oapiCloseDialog(HWND hDlg);
 OAPIFUNC HWND oapiFindDialog(HINSTANCE hDLLInst, int resourceId);
 
 // MFD modes, fonts, input boxes
@@ -573,10 +648,14 @@ enum FontStyle {
     FONT_CRISP = 0x10,
     FONT_ANTIALIAS = 0x20
 };
-OAPIFUNC oapi::Font* oapiCreateFont(int height, bool prop, const char* face,
+OAPIFUNC oapi::Font* oapiCreateFont(int height, bool prop, char* face,
                                     FontStyle style = FONT_NORMAL);
 OAPIFUNC oapi::Font* oapiCreateFont(int height, bool prop, const char* face, FontStyle style,
                                     int orientation);
 OAPIFUNC void oapiReleaseFont(oapi::Font* font);
-OAPIFUNC void oapiOpenInputBox(const char* title, bool (*Clbk)(void*, char*, void*), const char* buf = 0,
+OAPIFUNC void oapiOpenInputBox(char* title, bool (*Clbk)(void*, char*, void*), char* buf = 0,
                                int vislen = 20, void* usrdata = 0);
+
+#ifdef __GNUC__
+#pragma GCC diagnostic pop
+#endif

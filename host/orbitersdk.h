@@ -1,7 +1,3 @@
-// Everything a module needs of the host.
-#pragma once
-
-#include "draw_api.h"
-#include "mfd_api.h"
-#include "orbiter_api.h"
-#include "vessel_api.h"
+// The umbrella header of the host interface, under both spellings modules use for it (the same
+// file where file names ignore case).
+#include "host_interface.h"

@@ -16,15 +16,20 @@ namespace sim {
 class HostVessel;
 }
 
+// The real interface returns some handles const-qualified, which changes nothing for callers.
+#ifdef __GNUC__
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wignored-qualifiers"
+#endif
+
 class OAPIFUNC VESSEL {
-public:
+  public:
     VESSEL(OBJHANDLE hVessel, int fmodel = 1);
 
-    // Identity
-    OBJHANDLE GetHandle() const;
+    // Identity. <windows.h> names the class-name operation GetClassNameA.
+    const OBJHANDLE GetHandle() const;
     char* GetName() const;
-    char* GetClassNameA() const;
-    char* GetClassName() const { return GetClassNameA(); }
+    char* GetClassName() const;
     int Version() const { return version; }
     int GetFlightModel() const { return flightmodel; }
 
@@ -54,8 +59,8 @@ public:
     void AddForce(const VECTOR3& F, const VECTOR3& r) const;
 
     // Aerodynamics
-    AIRFOILHANDLE CreateAirfoil(AIRFOIL_ORIENTATION align, const VECTOR3& ref, AirfoilCoeffFunc cf,
-                                double c, double S, double A) const;
+    void CreateAirfoil(AIRFOIL_ORIENTATION align, const VECTOR3& ref, AirfoilCoeffFunc cf, double c,
+                       double S, double A) const;
     AIRFOILHANDLE CreateAirfoil3(AIRFOIL_ORIENTATION align, const VECTOR3& ref,
                                  AirfoilCoeffFuncEx cf, void* context, double c, double S,
                                  double A) const;
@@ -107,7 +112,8 @@ public:
     double GetThrusterIsp(THRUSTER_HANDLE th) const;
     double GetThrusterIsp(THRUSTER_HANDLE th, double p_ref) const;
     void SetThrusterIsp(THRUSTER_HANDLE th, double isp) const;
-    void SetThrusterIsp(THRUSTER_HANDLE th, double isp0, double isp_ref, double p_ref = 101.4e3) const;
+    void SetThrusterIsp(THRUSTER_HANDLE th, double isp0, double isp_ref,
+                        double p_ref = 101.4e3) const;
     void SetThrusterLevel(THRUSTER_HANDLE th, double level) const;
     void IncThrusterLevel(THRUSTER_HANDLE th, double dlevel) const;
     void SetThrusterLevel_SingleStep(THRUSTER_HANDLE th, double level) const;
@@ -116,8 +122,9 @@ public:
 
     // Thruster groups
     THGROUP_HANDLE CreateThrusterGroup(THRUSTER_HANDLE* th, int nth, THGROUP_TYPE type) const;
-    bool DelThrusterGroup(THGROUP_HANDLE& thg, THGROUP_TYPE type, bool delth = false) const;
+    bool DelThrusterGroup(THGROUP_HANDLE thg, bool delth = false) const;
     bool DelThrusterGroup(THGROUP_TYPE type, bool delth = false) const;
+    bool DelThrusterGroup(THGROUP_HANDLE& thg, THGROUP_TYPE type, bool delth = false) const;
     THGROUP_HANDLE GetThrusterGroupHandle(THGROUP_TYPE type) const;
     DWORD GetGroupThrusterCount(THGROUP_HANDLE thg) const;
     DWORD GetGroupThrusterCount(THGROUP_TYPE type) const;
@@ -139,7 +146,7 @@ public:
                     SURFHANDLE tex = 0) const;
     UINT AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, const VECTOR3& pos,
                     const VECTOR3& dir, SURFHANDLE tex = 0) const;
-    UINT AddExhaust(EXHAUSTSPEC* spec) const;
+    UINT AddExhaust(EXHAUSTSPEC* spec);
     bool DelExhaust(UINT idx) const;
     DWORD GetExhaustCount() const;
     PSTREAM_HANDLE AddExhaustStream(THRUSTER_HANDLE th, PARTICLESTREAMSPEC* pss = 0) const;
@@ -155,10 +162,11 @@ public:
     UINT InsertMesh(const char* meshname, UINT idx, const VECTOR3* ofs = 0) const;
     UINT InsertMesh(MESHHANDLE hMesh, UINT idx, const VECTOR3* ofs = 0) const;
     bool DelMesh(UINT idx, bool retain_anim = false) const;
-    void ClearMeshes(bool retain_anim = false) const;
+    void ClearMeshes() const;  // keeps the animations
+    void ClearMeshes(bool retain_anim) const;
     bool ShiftMesh(UINT idx, const VECTOR3& ofs) const;
     UINT GetMeshCount() const;
-    MESHHANDLE GetMeshTemplate(UINT idx) const;
+    const MESHHANDLE GetMeshTemplate(UINT idx) const;
     const char* GetMeshName(UINT idx) const;
     DEVMESHHANDLE GetDevMesh(VISHANDLE vis, UINT idx) const;
     void SetMeshVisibilityMode(UINT idx, WORD mode) const;
@@ -171,7 +179,7 @@ public:
     ANIMATIONCOMPONENT_HANDLE AddAnimationComponent(UINT anim, double state0, double state1,
                                                     MGROUP_TRANSFORM* trans,
                                                     ANIMATIONCOMPONENT_HANDLE parent = NULL) const;
-    bool DelAnimationComponent(UINT anim, ANIMATIONCOMPONENT_HANDLE hAC) const;
+    bool DelAnimationComponent(UINT anim, ANIMATIONCOMPONENT_HANDLE hAC);
     bool SetAnimation(UINT anim, double state) const;
     double GetAnimation(UINT anim) const;
 
@@ -189,8 +197,8 @@ public:
     double GetAirspeed() const;
     double GetGroundspeed() const;
     bool GetHorizonAirspeedVector(VECTOR3& v) const;
-    bool GetAirspeedVector(int frame, VECTOR3& v) const;
-    bool GetGroundspeedVector(int frame, VECTOR3& v) const;
+    bool GetAirspeedVector(REFFRAME frame, VECTOR3& v) const;
+    bool GetGroundspeedVector(REFFRAME frame, VECTOR3& v) const;
     double GetDynPressure() const;
     double GetMachNumber() const;
     double GetAtmPressure() const;
@@ -199,8 +207,8 @@ public:
     OBJHANDLE GetApDist(double& apdist) const;
     OBJHANDLE GetPeDist(double& pedist) const;
     bool GroundContact() const;
-    OBJHANDLE GetGravityRef() const;
-    OBJHANDLE GetSurfaceRef() const;
+    const OBJHANDLE GetGravityRef() const;
+    const OBJHANDLE GetSurfaceRef() const;
     OBJHANDLE GetEquPos(double& longitude, double& latitude, double& radius) const;
     void GetRotationMatrix(MATRIX3& R) const;
     void SetRotationMatrix(const MATRIX3& R) const;
@@ -223,11 +231,10 @@ public:
 
     // Attachments
     ATTACHMENTHANDLE CreateAttachment(bool toparent, const VECTOR3& pos, const VECTOR3& dir,
-                                      const VECTOR3& rot, const char* id,
-                                      bool loose = false) const;
+                                      const VECTOR3& rot, const char* id, bool loose = false) const;
     bool DelAttachment(ATTACHMENTHANDLE attachment) const;
     void ClearAttachments() const;
-    bool SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos, const VECTOR3& dir,
+    void SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos, const VECTOR3& dir,
                              const VECTOR3& rot) const;
     void GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECTOR3& dir,
                              VECTOR3& rot) const;
@@ -240,14 +247,18 @@ public:
                      ATTACHMENTHANDLE child_attachment) const;
     bool DetachChild(ATTACHMENTHANDLE attachment, double vel = 0.0) const;
 
-protected:
+  protected:
     sim::HostVessel* vessel;  // the host's record of this vessel
     short flightmodel;
     short version;
 };
 
+#ifdef __GNUC__
+#pragma GCC diagnostic pop
+#endif
+
 class OAPIFUNC VESSEL2 : public VESSEL {
-public:
+  public:
     VESSEL2(OBJHANDLE hVessel, int fmodel = 1);
 
     virtual void clbkSetClassCaps(FILEHANDLE cfg);
@@ -282,7 +293,7 @@ public:
 };
 
 class OAPIFUNC VESSEL3 : public VESSEL2 {
-public:
+  public:
     VESSEL3(OBJHANDLE hVessel, int fmodel = 1);
 
     using VESSEL2::clbkDrawHUD;

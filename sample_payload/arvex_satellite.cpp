@@ -1,6 +1,5 @@
+#define ORBITER_MODULE
 #include "arvex_satellite.h"
-
-#include "orbiter_module.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "win_services.h"
+#include <commctrl.h>
 
 namespace sim::dialog {
 

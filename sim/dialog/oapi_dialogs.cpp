@@ -22,9 +22,8 @@ void* oapiGetDialogContext(HWND hDlg) {
     return dialog != nullptr ? dialog->publishedContext() : nullptr;
 }
 
-bool oapiCloseDialog(HWND hDlg) {
-    auto* service = activeDialogService();
-    return service != nullptr && service->close(hDlg);
+void oapiCloseDialog(HWND hDlg) {
+    if (auto* service = activeDialogService()) service->close(hDlg);
 }
 
 HWND oapiFindDialog(HINSTANCE hDLLInst, int resourceId) {

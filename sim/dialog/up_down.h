@@ -3,7 +3,7 @@
 // takes a whole number typed into the buddy as its position before it steps.
 #pragma once
 
-#include "win_services.h"
+#include <commctrl.h>
 
 namespace sim::dialog {
 

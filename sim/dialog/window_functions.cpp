@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialog/dialog_service.h"
-#include "win_services.h"
+#include <commctrl.h>
 
 using sim::dialog::activeDialogService;
 

@@ -23,7 +23,7 @@ bool assignIf(const std::optional<T>& value, T& out) {
 
 }  // namespace
 
-bool oapiReadItem_string(FILEHANDLE f, const char* item, char* string) {
+bool oapiReadItem_string(FILEHANDLE f, char* item, char* string) {
     const sim::ConfigFile* file = config(f);
     if (file == nullptr || item == nullptr || string == nullptr) return false;
     const auto value = file->readString(item);
@@ -34,22 +34,22 @@ bool oapiReadItem_string(FILEHANDLE f, const char* item, char* string) {
     return true;
 }
 
-bool oapiReadItem_float(FILEHANDLE f, const char* item, double& val) {
+bool oapiReadItem_float(FILEHANDLE f, char* item, double& val) {
     const sim::ConfigFile* file = config(f);
     return file != nullptr && item != nullptr && assignIf(file->readFloat(item), val);
 }
 
-bool oapiReadItem_int(FILEHANDLE f, const char* item, int& val) {
+bool oapiReadItem_int(FILEHANDLE f, char* item, int& val) {
     const sim::ConfigFile* file = config(f);
     return file != nullptr && item != nullptr && assignIf(file->readInt(item), val);
 }
 
-bool oapiReadItem_bool(FILEHANDLE f, const char* item, bool& val) {
+bool oapiReadItem_bool(FILEHANDLE f, char* item, bool& val) {
     const sim::ConfigFile* file = config(f);
     return file != nullptr && item != nullptr && assignIf(file->readBool(item), val);
 }
 
-bool oapiReadItem_vec(FILEHANDLE f, const char* item, VECTOR3& val) {
+bool oapiReadItem_vec(FILEHANDLE f, char* item, VECTOR3& val) {
     const sim::ConfigFile* file = config(f);
     if (file == nullptr || item == nullptr) return false;
     const auto n = file->readNumbers(item, 3);
@@ -68,7 +68,7 @@ bool oapiReadScenario_nextline(FILEHANDLE scn, char*& line) {
 
 namespace {
 
-void writeItem(FILEHANDLE scn, const char* item, const std::string& value) {
+void writeItem(FILEHANDLE scn, char* item, const std::string& value) {
     if (sim::ScenarioWriter* out = sim::fileFromHandle<sim::ScenarioWriter>(scn);
         out != nullptr && item != nullptr) {
         out->item(item, value);
@@ -77,25 +77,25 @@ void writeItem(FILEHANDLE scn, const char* item, const std::string& value) {
 
 }  // namespace
 
-void oapiWriteScenario_string(FILEHANDLE scn, const char* item, const char* string) {
+void oapiWriteScenario_string(FILEHANDLE scn, char* item, char* string) {
     writeItem(scn, item, string != nullptr ? string : "");
 }
 
-void oapiWriteScenario_int(FILEHANDLE scn, const char* item, int i) {
+void oapiWriteScenario_int(FILEHANDLE scn, char* item, int i) {
     writeItem(scn, item, std::to_string(i));
 }
 
-void oapiWriteScenario_float(FILEHANDLE scn, const char* item, double d) {
+void oapiWriteScenario_float(FILEHANDLE scn, char* item, double d) {
     writeItem(scn, item, sim::formatScenarioFloat(d));
 }
 
-void oapiWriteScenario_vec(FILEHANDLE scn, const char* item, const VECTOR3& vec) {
+void oapiWriteScenario_vec(FILEHANDLE scn, char* item, const VECTOR3& vec) {
     writeItem(scn, item,
               sim::formatScenarioFloat(vec.x) + " " + sim::formatScenarioFloat(vec.y) + " " +
                   sim::formatScenarioFloat(vec.z));
 }
 
-void oapiWriteLine(FILEHANDLE file, const char* line) {
+void oapiWriteLine(FILEHANDLE file, char* line) {
     if (sim::ScenarioWriter* out = sim::fileFromHandle<sim::ScenarioWriter>(file);
         out != nullptr && line != nullptr) {
         out->line(line);

@@ -106,14 +106,16 @@ std::string Carrier::problemWith(const PayloadEntry& entry) const {
 
 void Carrier::save(FILEHANDLE scn) {
     dropLostPayloads();
+    // The host's writer takes writable text.
+    std::string key(kPayloadKey);
+    const auto write = [&](std::string value) {
+        oapiWriteScenario_string(scn, key.data(), value.data());
+    };
     for (const Payload& payload : attached_) {
         const VESSEL& v = interfaceOf(payload.handle);
-        const std::string value = payloadLineValue({v.GetClassNameA(), v.GetName()});
-        oapiWriteScenario_string(scn, kPayloadKey.data(), value.c_str());
+        write(payloadLineValue({v.GetClassName(), v.GetName()}));
     }
-    for (const Payload& payload : pending_) {
-        oapiWriteScenario_string(scn, kPayloadKey.data(), payloadLineValue(payload.entry).c_str());
-    }
+    for (const Payload& payload : pending_) write(payloadLineValue(payload.entry));
 }
 
 void Carrier::preStep() {
@@ -133,7 +135,8 @@ void Carrier::postStep(double simdt) {
 
 OBJHANDLE Carrier::findOrCreate(const PayloadEntry& entry) const {
     // A payload saved by the host as a vessel of its own is already there.
-    if (OBJHANDLE existing = oapiGetVesselByName(entry.name.c_str())) return existing;
+    std::string name = entry.name;
+    if (OBJHANDLE existing = oapiGetVesselByName(name.data())) return existing;
     // Created free at the carrier; attaching it puts it in its place.
     VESSELSTATUS status;
     vessel_.GetStatus(status);
@@ -151,7 +154,7 @@ void Carrier::attach(Payload payload) {
     // The payload's own point keeps it attached when a saved scenario is loaded again.
     const VESSEL& payloadVessel = interfaceOf(payload.handle);
     if (payloadVessel.AttachmentCount(true) == 0) {
-        throw Error(what + " of class \"" + payloadVessel.GetClassNameA() +
+        throw Error(what + " of class \"" + payloadVessel.GetClassName() +
                     "\" has no attachment point to hang on a carrier by");
     }
     payload.payloadPoint = payloadVessel.GetAttachmentHandle(true, 0);

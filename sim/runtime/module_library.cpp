@@ -1,6 +1,7 @@
 #include "runtime/module_library.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include "runtime/error.h"
 #include "runtime/library_file.h"
@@ -30,6 +31,11 @@ ModuleLibrary::ModuleLibrary(std::filesystem::path path) : path_(std::move(path)
     handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle_ == nullptr)
         throw Error(path_.string() + ": cannot load module: " + loaderReason(path_.string()));
+    // A module is known by its base address, as a Windows module by its instance handle.
+    link_map* map = nullptr;
+    if (dlinfo(handle_, RTLD_DI_LINKMAP, &map) == 0 && map != nullptr) {
+        instance_ = reinterpret_cast<HINSTANCE>(map->l_addr);
+    }
     if (auto init = function<ModuleHook>("InitModule")) init(instance());
 }
 
@@ -40,10 +46,6 @@ ModuleLibrary::~ModuleLibrary() {
 
 void* ModuleLibrary::symbol(const char* name) const {
     return dlsym(handle_, name);
-}
-
-HINSTANCE ModuleLibrary::instance() const {
-    return reinterpret_cast<HINSTANCE>(const_cast<ModuleLibrary*>(this));
 }
 
 }  // namespace sim

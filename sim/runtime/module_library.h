@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "win_types.h"
+#include <windows.h>
 
 namespace sim {
 
@@ -26,12 +26,14 @@ class ModuleLibrary {
     }
 
     const std::filesystem::path& path() const { return path_; }
-    // The module's instance handle as the host hands it out (GetModuleHandleA, InitModule).
-    HINSTANCE instance() const;
+    // The module's instance handle as the host hands it out (GetModuleHandleA, InitModule): its
+    // base address, the address its load handler hands to InitLib.
+    HINSTANCE instance() const { return instance_; }
 
   private:
     std::filesystem::path path_;
     void* handle_ = nullptr;
+    HINSTANCE instance_ = nullptr;
 };
 
 }  // namespace sim

@@ -25,13 +25,13 @@ OBJHANDLE createReported(const char* name, const char* classname, Create create)
 
 }  // namespace
 
-OBJHANDLE oapiGetObjectByName(const char* name) {
+OBJHANDLE oapiGetObjectByName(char* name) {
     if (name == nullptr) return nullptr;
     if (sim::text::equalsNoCase(name, sim::kEarthName)) return sim::earthHandle();
     return oapiGetVesselByName(name);
 }
 
-DWORD oapiGetObjectType(OBJHANDLE hObj) {
+int oapiGetObjectType(OBJHANDLE hObj) {
     if (sim::isEarth(hObj)) return OBJTP_PLANET;
     return sim::findVessel(hObj) != nullptr ? OBJTP_VESSEL : OBJTP_INVALID;
 }
@@ -70,7 +70,7 @@ VESSEL* oapiGetVesselInterface(OBJHANDLE hVessel) {
     return v != nullptr ? v->iface : nullptr;
 }
 
-OBJHANDLE oapiGetVesselByName(const char* name) {
+OBJHANDLE oapiGetVesselByName(char* name) {
     sim::World* w = sim::activeWorld();
     if (w == nullptr || name == nullptr) return nullptr;
     const HostVessel* v = w->findByName(name);

@@ -10,7 +10,7 @@
 #include "files/ini_file.h"
 #include "runtime/tree_paths.h"
 #include "runtime/world.h"
-#include "win_services.h"
+#include <windows.h>
 
 namespace {
 

@@ -14,7 +14,10 @@ constexpr double kProportionalAdvance = 0.5;
 
 }  // namespace
 
-HostFont::HostFont(FontSpec spec) : spec_(std::move(spec)) {
+HostFont::HostFont(FontSpec spec)
+    : Font(spec.height, spec.proportional, spec.face.c_str(), static_cast<Style>(spec.style),
+           spec.orientation),
+      spec_(std::move(spec)) {
     ++g_liveFonts;
 }
 
@@ -33,7 +36,7 @@ int HostFont::liveCount() {
 
 }  // namespace sim::ui
 
-oapi::Font* oapiCreateFont(int height, bool prop, const char* face, FontStyle style) {
+oapi::Font* oapiCreateFont(int height, bool prop, char* face, FontStyle style) {
     return oapiCreateFont(height, prop, face, style, 0);
 }
 

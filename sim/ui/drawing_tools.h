@@ -27,7 +27,8 @@ class HostFont : public oapi::Font {
 
 class HostPen : public oapi::Pen {
   public:
-    HostPen(DWORD colour, int width, int style) : colour_(colour), width_(width), style_(style) {}
+    HostPen(DWORD colour, int width, int style)
+        : Pen(style, width, colour), colour_(colour), width_(width), style_(style) {}
     DWORD colour() const { return colour_; }  // 0xBBGGRR
     int width() const { return width_; }      // [pixels]
     int style() const { return style_; }      // 1 solid, 2 dashed

@@ -52,8 +52,8 @@ void InputBoxService::cancel() {
 
 }  // namespace sim::ui
 
-void oapiOpenInputBox(const char* title, bool (*Clbk)(void*, char*, void*), const char* buf,
-                      int vislen, void* usrdata) {
+void oapiOpenInputBox(char* title, bool (*Clbk)(void*, char*, void*), char* buf, int vislen,
+                      void* usrdata) {
     sim::ui::InputBoxService* service = sim::ui::InputBoxService::active();
     if (service == nullptr) return;
     service->open(

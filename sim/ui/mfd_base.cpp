@@ -1,5 +1,5 @@
-// The host's side of the MFD and MFD2 classes: default behaviour of the mode callbacks and the
-// requests a mode sends to the display that shows it.
+// The host's side of the MFD and MFD2 classes: the requests a mode sends to the display that
+// shows it. The headless host draws through no device context: the GDI helpers draw nothing.
 #include <cstring>
 
 #include "ui/mfd_display.h"
@@ -17,26 +17,6 @@ MFD::MFD(DWORD w, DWORD h, VESSEL* vessel) : W(w), H(h), cw(0), ch(0), pV(vessel
 
 MFD::~MFD() = default;
 
-bool MFD::ConsumeKeyBuffered(DWORD) {
-    return false;
-}
-bool MFD::ConsumeKeyImmediate(char*) {
-    return false;
-}
-bool MFD::ConsumeButton(int, int) {
-    return false;
-}
-char* MFD::ButtonLabel(int) {
-    return nullptr;
-}
-int MFD::ButtonMenu(const MFDBUTTONMENU**) const {
-    return 0;
-}
-void MFD::WriteStatus(FILEHANDLE) const {}
-void MFD::ReadStatus(FILEHANDLE) {}
-void MFD::StoreStatus() const {}
-void MFD::RecallStatus() {}
-
 void MFD::InvalidateDisplay() {
     if (MfdDisplay* display = MfdInstrumentAccess::display(*this)) display->invalidateDisplay();
 }
@@ -45,19 +25,29 @@ void MFD::InvalidateButtons() {
     if (MfdDisplay* display = MfdInstrumentAccess::display(*this)) display->invalidateButtons();
 }
 
+void MFD::Title(HDC, const char*) const {}
+
+HPEN MFD::SelectDefaultPen(HDC, DWORD) const {
+    return nullptr;
+}
+
+HFONT MFD::SelectDefaultFont(HDC, DWORD) const {
+    return nullptr;
+}
+
 MFD2::MFD2(DWORD w, DWORD h, VESSEL* vessel) : MFD(w, h, vessel) {}
 
 bool MFD2::Update(oapi::Sketchpad*) {
     return false;
 }
 
-bool MFD2::Title(oapi::Sketchpad* skp, const char* title) const {
-    if (skp == nullptr || title == nullptr) return false;
+void MFD2::Title(oapi::Sketchpad* skp, const char* title) const {
+    if (skp == nullptr || title == nullptr) return;
     if (oapi::Font* font = GetDefaultFont(0)) skp->SetFont(font);
     skp->SetTextAlign(oapi::Sketchpad::LEFT, oapi::Sketchpad::TOP);
     skp->SetTextColor(GetDefaultColour(kTitleColour));
-    return skp->Text(static_cast<int>(cw / 2), static_cast<int>(ch / 4), title,
-                     static_cast<int>(std::strlen(title)));
+    skp->Text(static_cast<int>(cw / 2), static_cast<int>(ch / 4), title,
+              static_cast<int>(std::strlen(title)));
 }
 
 oapi::Pen* MFD2::GetDefaultPen(DWORD colidx, DWORD intens, DWORD style) const {

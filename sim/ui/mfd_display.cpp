@@ -67,7 +67,7 @@ void MfdDisplay::open(const RegisteredMode& mode, VESSEL* vessel) {
     const auto mfd = static_cast<UINT>(id_);
     // The mode may keep the record it is shown; the registry's copy lives as long as the mode.
     auto& spec = const_cast<MFDMODESPECEX&>(mode.spec);
-    MFDMODEOPENSPEC openSpec{static_cast<DWORD>(width_), static_cast<DWORD>(height_), &spec};
+    MFDMODEOPENSPEC openSpec{width_, height_, &spec};
     const auto vesselParam = reinterpret_cast<LPARAM>(vessel);
     OAPI_MSGTYPE made =
         spec.msgproc(OAPI_MSG_MFD_OPENEDEX, mfd, reinterpret_cast<WPARAM>(&openSpec), vesselParam);

@@ -5,7 +5,7 @@
 namespace sim::ui {
 
 RecordingSketchpad::RecordingSketchpad(const HostFont& defaultFont, DisplayList& list)
-    : defaultFont_(defaultFont), list_(list) {}
+    : Sketchpad(nullptr), defaultFont_(defaultFont), list_(list) {}
 
 RecordingSketchpad::~RecordingSketchpad() {
     list_.resize(recorded_);

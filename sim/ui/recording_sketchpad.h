@@ -1,4 +1,4 @@
-// The drawing surface an MFD mode's Update receives: it draws nothing, it records each text
+// The drawing surface an MFD mode's Update receives: it draws on no surface, it records each text
 // with the font, colour, alignment and position in force, into the display's list. The list is
 // written over from its start, its items' strings reused, and cut to what was drawn when the
 // surface goes: a redraw of the same display allocates nothing.

@@ -31,7 +31,7 @@ constexpr double kDescent = 0.2;
 // 0xBBGGRR → "#rrggbb"
 std::string cssColour(DWORD bgr) {
     char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", bgr & 0xFF, (bgr >> 8) & 0xFF,
+    std::snprintf(buffer, sizeof buffer, "#%02lx%02lx%02lx", bgr & 0xFF, (bgr >> 8) & 0xFF,
                   (bgr >> 16) & 0xFF);
     return buffer;
 }

@@ -104,14 +104,13 @@ void VESSEL::ClearAttachments() const {
     vessel->childPoints.clear();
 }
 
-bool VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos,
+void VESSEL::SetAttachmentParams(ATTACHMENTHANDLE attachment, const VECTOR3& pos,
                                  const VECTOR3& dir, const VECTOR3& rot) const {
     AttachmentRecord* p = sim::fromHandle(vessel, attachment);
-    if (p == nullptr) return false;
+    if (p == nullptr) return;
     p->pos = pos;
     p->dir = dir;
     p->rot = rot;
-    return true;
 }
 
 void VESSEL::GetAttachmentParams(ATTACHMENTHANDLE attachment, VECTOR3& pos, VECTOR3& dir,

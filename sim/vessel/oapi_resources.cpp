@@ -40,16 +40,25 @@ std::string textureName(SURFHANDLE texture) {
 
 }  // namespace sim
 
-SURFHANDLE oapiRegisterExhaustTexture(const char* name) {
+SURFHANDLE oapiRegisterExhaustTexture(char* name) {
     return name != nullptr ? sim::registerTexture(sim::TextureKind::Exhaust, name) : nullptr;
 }
 
-SURFHANDLE oapiRegisterParticleTexture(const char* name) {
+SURFHANDLE oapiRegisterParticleTexture(char* name) {
     return name != nullptr ? sim::registerTexture(sim::TextureKind::Particle, name) : nullptr;
 }
 
-MESHHANDLE oapiLoadMeshGlobal(const char* fname) {
+const MESHHANDLE oapiLoadMeshGlobal(const char* fname) {
     return fname != nullptr ? sim::loadMeshTemplate(fname) : nullptr;
+}
+
+// The callback learns whether this call loaded the mesh or found it loaded before.
+const MESHHANDLE oapiLoadMeshGlobal(const char* fname, LoadMeshClbkFunc fClbk) {
+    if (fname == nullptr) return nullptr;
+    const bool firstLoad = sim::findMeshTemplate(fname) == nullptr;
+    const MESHHANDLE mesh = sim::loadMeshTemplate(fname);
+    if (fClbk != nullptr) fClbk(mesh, firstLoad);
+    return mesh;
 }
 
 int oapiSetMaterial(DEVMESHHANDLE hMesh, DWORD matidx, const MATERIAL* mat) {

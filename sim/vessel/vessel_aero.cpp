@@ -23,11 +23,11 @@ std::unique_ptr<sim::AirfoilRecord> airfoil(AIRFOIL_ORIENTATION align, const VEC
 
 }  // namespace
 
-AIRFOILHANDLE VESSEL::CreateAirfoil(AIRFOIL_ORIENTATION align, const VECTOR3& ref,
-                                    AirfoilCoeffFunc cf, double c, double S, double A) const {
+void VESSEL::CreateAirfoil(AIRFOIL_ORIENTATION align, const VECTOR3& ref, AirfoilCoeffFunc cf,
+                           double c, double S, double A) const {
     auto record = airfoil(align, ref, c, S, A);
     record->function = cf;
-    return addAirfoil(*vessel, std::move(record));
+    addAirfoil(*vessel, std::move(record));
 }
 
 AIRFOILHANDLE VESSEL::CreateAirfoil3(AIRFOIL_ORIENTATION align, const VECTOR3& ref,

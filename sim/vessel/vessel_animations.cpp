@@ -48,7 +48,7 @@ ANIMATIONCOMPONENT_HANDLE VESSEL::AddAnimationComponent(UINT anim, double state0
     return record->components.back().get();
 }
 
-bool VESSEL::DelAnimationComponent(UINT anim, ANIMATIONCOMPONENT_HANDLE hAC) const {
+bool VESSEL::DelAnimationComponent(UINT anim, ANIMATIONCOMPONENT_HANDLE hAC) {
     sim::AnimationRecord* record = animation(*vessel, anim);
     if (record == nullptr) return false;
     auto& list = record->components;

@@ -55,7 +55,7 @@ UINT VESSEL::AddExhaust(THRUSTER_HANDLE th, double lscale, double wscale, const 
     return addExhaust(*vessel, e);
 }
 
-UINT VESSEL::AddExhaust(EXHAUSTSPEC* spec) const {
+UINT VESSEL::AddExhaust(EXHAUSTSPEC* spec) {
     if (spec == nullptr) return static_cast<UINT>(-1);
     sim::ExhaustRecord e = flame(vessel->thruster(spec->th), spec->lsize, spec->wsize, spec->tex);
     e.lofs = spec->lofs;

@@ -24,7 +24,7 @@ VESSEL3::VESSEL3(OBJHANDLE hVessel, int fmodel) : VESSEL2(hVessel, fmodel) {
     version = 2;
 }
 
-OBJHANDLE VESSEL::GetHandle() const {
+const OBJHANDLE VESSEL::GetHandle() const {
     return vessel->handle;
 }
 
@@ -32,6 +32,6 @@ char* VESSEL::GetName() const {
     return vessel->name.data();
 }
 
-char* VESSEL::GetClassNameA() const {
+char* VESSEL::GetClassName() const {
     return vessel->className.data();
 }

@@ -84,6 +84,10 @@ bool VESSEL::DelMesh(UINT idx, bool retain_anim) const {
     return true;
 }
 
+void VESSEL::ClearMeshes() const {
+    ClearMeshes(true);
+}
+
 void VESSEL::ClearMeshes(bool retain_anim) const {
     for (UINT i = 0; i < vessel->meshes.size(); ++i) DelMesh(i, retain_anim);
     vessel->meshes.clear();
@@ -99,7 +103,7 @@ UINT VESSEL::GetMeshCount() const {
     return static_cast<UINT>(vessel->meshes.size());
 }
 
-MESHHANDLE VESSEL::GetMeshTemplate(UINT idx) const {
+const MESHHANDLE VESSEL::GetMeshTemplate(UINT idx) const {
     const MeshSlot* slot = usedSlot(*vessel, idx);
     if (slot == nullptr) return nullptr;
     if (slot->meshTemplate != nullptr) return const_cast<sim::MeshTemplate*>(slot->meshTemplate);

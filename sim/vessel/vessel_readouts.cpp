@@ -51,7 +51,7 @@ void SetKinematicState(sim::HostVessel& vessel, const VESSELSTATUS& status) {
 
 // A velocity given in global axes, expressed in one of the host's frames; false for an unknown
 // frame.
-bool InFrame(int frame, const VECTOR3& v_N, const SurfaceRecord& rec, const MATRIX3& R,
+bool InFrame(REFFRAME frame, const VECTOR3& v_N, const SurfaceRecord& rec, const MATRIX3& R,
              VECTOR3& out) {
     switch (frame) {
         case FRAME_GLOBAL:
@@ -197,12 +197,12 @@ bool VESSEL::GetHorizonAirspeedVector(VECTOR3& v) const {
     return GetAirspeedVector(FRAME_HORIZON, v);
 }
 
-bool VESSEL::GetAirspeedVector(int frame, VECTOR3& v) const {
+bool VESSEL::GetAirspeedVector(REFFRAME frame, VECTOR3& v) const {
     const SurfaceRecord& rec = Reported(vessel, sim::physics::kWholeSurfaceRecord);
     return InFrame(frame, rec.airspeed_N, rec, GlobalState(sim::physics::RootOf(*vessel)).R, v);
 }
 
-bool VESSEL::GetGroundspeedVector(int frame, VECTOR3& v) const {
+bool VESSEL::GetGroundspeedVector(REFFRAME frame, VECTOR3& v) const {
     const SurfaceRecord& rec = Reported(vessel, sim::physics::kWholeSurfaceRecord);
     return InFrame(frame, rec.groundspeed_N, rec, GlobalState(sim::physics::RootOf(*vessel)).R, v);
 }
@@ -218,10 +218,10 @@ OBJHANDLE VESSEL::GetEquPos(double& longitude, double& latitude, double& radius)
 bool VESSEL::GroundContact() const {
     return vessel->groundContact;
 }
-OBJHANDLE VESSEL::GetGravityRef() const {
+const OBJHANDLE VESSEL::GetGravityRef() const {
     return sim::earthHandle();
 }
-OBJHANDLE VESSEL::GetSurfaceRef() const {
+const OBJHANDLE VESSEL::GetSurfaceRef() const {
     return sim::earthHandle();
 }
 
@@ -307,24 +307,30 @@ void VESSEL::GlobalRot(const VECTOR3& rloc, VECTOR3& rglob) const {
 
 // --- oapi functions on objects -------------------------------------------------------------------
 
-OBJHANDLE oapiGetEquPos(OBJHANDLE hObj, double* lng, double* lat, double* rad) {
-    const sim::HostVessel* v = sim::findVessel(hObj);
-    if (v == nullptr || lng == nullptr || lat == nullptr || rad == nullptr) return nullptr;
-    return v->iface->GetEquPos(*lng, *lat, *rad);
+BOOL oapiGetEquPos(OBJHANDLE hVessel, double* lng, double* lat, double* rad) {
+    const sim::HostVessel* v = sim::findVessel(hVessel);
+    if (v == nullptr || lng == nullptr || lat == nullptr || rad == nullptr) return FALSE;
+    v->iface->GetEquPos(*lng, *lat, *rad);
+    return TRUE;
 }
 
-bool oapiGetAltitude(OBJHANDLE hVessel, double* alt) {
+BOOL oapiGetAltitude(OBJHANDLE hVessel, double* alt) {
     const sim::HostVessel* v = sim::findVessel(hVessel);
-    if (v == nullptr || alt == nullptr) return false;
+    if (v == nullptr || alt == nullptr) return FALSE;
     *alt = Reported(v, kSurfacePlace).altitude;
-    return true;
+    return TRUE;
 }
 
-bool oapiGetHeading(OBJHANDLE hVessel, double* heading) {
+// The Earth here is a smooth sphere: the ground lies at the mean radius.
+BOOL oapiGetAltitude(OBJHANDLE hVessel, AltitudeMode, double* alt) {
+    return oapiGetAltitude(hVessel, alt);
+}
+
+BOOL oapiGetHeading(OBJHANDLE hVessel, double* heading) {
     const sim::HostVessel* v = sim::findVessel(hVessel);
-    if (v == nullptr || heading == nullptr) return false;
+    if (v == nullptr || heading == nullptr) return FALSE;
     *heading = Reported(v, kSurfaceAttitude).heading;
-    return true;
+    return TRUE;
 }
 
 void oapiGetGlobalPos(OBJHANDLE hObj, VECTOR3* pos) {

@@ -201,8 +201,12 @@ THGROUP_HANDLE VESSEL::CreateThrusterGroup(THRUSTER_HANDLE* th, int nth, THGROUP
     return group;
 }
 
+bool VESSEL::DelThrusterGroup(THGROUP_HANDLE thg, bool delth) const {
+    return deleteGroup(*vessel, vessel->groupByHandle(thg), delth);
+}
+
 bool VESSEL::DelThrusterGroup(THGROUP_HANDLE& thg, THGROUP_TYPE, bool delth) const {
-    if (!deleteGroup(*vessel, vessel->groupByHandle(thg), delth)) return false;
+    if (!DelThrusterGroup(thg, delth)) return false;
     thg = nullptr;
     return true;
 }

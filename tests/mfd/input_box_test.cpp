@@ -23,7 +23,8 @@ bool Handler(void* box, char* text, void* userData) {
     g_answer.box = box;
     g_answer.text = text;
     g_answer.userData = userData;
-    if (g_answer.openAnother) oapiOpenInputBox("Next:", Handler);
+    char next[] = "Next:";
+    if (g_answer.openAnother) oapiOpenInputBox(next, Handler);
     return g_answer.accept;
 }
 
@@ -36,7 +37,9 @@ class InputBox : public HostTree {
 TEST_F(InputBox, HandlerAnswerDecidesWhetherTheBoxCloses) {
     int owner = 0;
     Sim();
-    oapiOpenInputBox("Target:", Handler, "12", 8, &owner);
+    char title[] = "Target:";
+    char initial[] = "12";
+    oapiOpenInputBox(title, Handler, initial, 8, &owner);
     const sim::ui::InputBoxRequest* box = Box().current();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->title, "Target:");
@@ -58,7 +61,8 @@ TEST_F(InputBox, HandlerAnswerDecidesWhetherTheBoxCloses) {
 // The host's box takes 127 characters; a longer text is cut, and a warning says so.
 TEST_F(InputBox, TextIsCutToTheHostsLimitWithAWarning) {
     Sim();
-    oapiOpenInputBox("Name:", Handler);
+    char title[] = "Name:";
+    oapiOpenInputBox(title, Handler);
     Box().enter(std::string(300, 'x'));
     EXPECT_EQ(g_answer.text, std::string(sim::ui::InputBoxService::kMaxTextLength, 'x'));
     ASSERT_FALSE(Sim().warnings().empty());
@@ -68,8 +72,10 @@ TEST_F(InputBox, TextIsCutToTheHostsLimitWithAWarning) {
 
 TEST_F(InputBox, OneBoxAtATime) {
     Sim();
-    oapiOpenInputBox("First:", Handler);
-    oapiOpenInputBox("Second:", Handler);
+    char first[] = "First:";
+    char second[] = "Second:";
+    oapiOpenInputBox(first, Handler);
+    oapiOpenInputBox(second, Handler);
     EXPECT_EQ(Box().current()->title, "Second:");
 
     // A handler that opens the next box leaves that one open, whatever it answers.
@@ -87,7 +93,8 @@ TEST_F(InputBox, OneBoxAtATime) {
 }
 
 TEST_F(InputBox, WithoutASimulationNothingOpens) {
-    oapiOpenInputBox("Nobody:", Handler);
+    char title[] = "Nobody:";
+    oapiOpenInputBox(title, Handler);
     EXPECT_EQ(g_answer.calls, 0);
     EXPECT_FALSE(Box().isOpen());
 }

@@ -55,7 +55,8 @@ class ProbeMode : public MFD2 {
     }
     bool Update(oapi::Sketchpad* skp) override {
         ++g_probe.updates;
-        return Title(skp, "PROBE");
+        Title(skp, "PROBE");
+        return true;
     }
 };
 

@@ -21,7 +21,8 @@ TEST(RecordingSketchpad, RecordsEachTextWithTheStateInForce) {
     sim::ui::RecordingSketchpad skp(standard, list);
     EXPECT_TRUE(skp.Text(1, 2, "plain", 5));
 
-    oapi::Font* underlined = oapiCreateFont(10, true, "Sans", FONT_UNDERLINE);
+    char sans[] = "Sans";
+    oapi::Font* underlined = oapiCreateFont(10, true, sans, FONT_UNDERLINE);
     EXPECT_EQ(skp.SetFont(underlined), nullptr);
     skp.SetTextAlign(Sketchpad::RIGHT, Sketchpad::BOTTOM);
     EXPECT_EQ(skp.SetTextColor(0x0000FF), 0xFFFFFFu);

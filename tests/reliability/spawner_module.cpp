@@ -17,7 +17,10 @@ class Spawner final : public VESSEL3 {
   public:
     Spawner(OBJHANDLE hVessel, int flightModel) : VESSEL3(hVessel, flightModel) {}
 
-    void clbkSetClassCaps(FILEHANDLE cfg) override { oapiReadItem_int(cfg, "Parts", parts_); }
+    void clbkSetClassCaps(FILEHANDLE cfg) override {
+        char item[] = "Parts";
+        oapiReadItem_int(cfg, item, parts_);
+    }
 
     void clbkPreStep(double, double, double) override {
         if (spawned_) return;

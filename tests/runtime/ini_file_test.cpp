@@ -1,12 +1,12 @@
 // GetPrivateProfileStringA with the profile reader's semantics.
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstring>
 #include <string>
 
 #include "support/built_tree.h"
 #include "support/temporary_folder.h"
-#include "win_services.h"
 
 namespace {
 

@@ -36,7 +36,7 @@ TEST_F(LaunchScenario, TheCoreVesselStandsFuelledOnItsPad) {
     ASSERT_EQ(core.tanks.size(), 2u);
     for (const auto& tank : core.tanks) EXPECT_EQ(tank->mass, tank->maxMass);
     EXPECT_NE(GetModuleHandleA("Arvex_MFD"), nullptr);  // the plug-in list of Orbiter.cfg
-    EXPECT_NE(GetProcAddress(GetModuleHandleA("Modules\\Arvex\\Arvex-Core.dll"), "DialogResources"),
+    EXPECT_NE(GetProcAddress(GetModuleHandleA("Modules\\Arvex\\Arvex-Core.dll"), "ovcInit"),
               nullptr);
 }
 

@@ -29,7 +29,8 @@ class Probe final : public VESSEL3 {
     void clbkSetClassCaps(FILEHANDLE cfg) override {
         record("setclasscaps", this);
         double mass = 0.0;
-        if (oapiReadItem_float(cfg, "ProbeMass", mass)) SetEmptyMass(mass);
+        char item[] = "ProbeMass";
+        if (oapiReadItem_float(cfg, item, mass)) SetEmptyMass(mass);
         tank_ = CreatePropellantResource(100.0);
         engine_ = CreateThruster(_V(0, 0, -2), _V(0, 0, 1), 1000.0, tank_, 1000.0);
         CreateThrusterGroup(&engine_, 1, THGROUP_MAIN);
@@ -59,7 +60,8 @@ class Probe final : public VESSEL3 {
 
     void clbkSaveState(FILEHANDLE scn) override {
         VESSEL3::clbkSaveState(scn);
-        oapiWriteScenario_float(scn, "VALUE", value_);
+        char item[] = "VALUE";
+        oapiWriteScenario_float(scn, item, value_);
     }
 
     void clbkPostCreation() override { record("postcreation", this); }

@@ -128,7 +128,8 @@ TEST_F(LifecycleTest, AVesselWhoseLoadFailsIsDestroyedThroughItsModule) {
                  std::runtime_error);
     EXPECT_EQ(Names(), std::vector<std::string>{"A"});
     EXPECT_EQ(Events().back(), "destroy X");
-    EXPECT_EQ(oapiGetVesselByName("X"), nullptr);
+    char name[] = "X";
+    EXPECT_EQ(oapiGetVesselByName(name), nullptr);
 }
 
 TEST_F(LifecycleTest, HandlesOfDeletedVesselsAreNeverReused) {
@@ -140,8 +141,10 @@ TEST_F(LifecycleTest, HandlesOfDeletedVesselsAreNeverReused) {
     EXPECT_NE(first, second);
     EXPECT_FALSE(oapiIsVessel(first));
     EXPECT_TRUE(oapiIsVessel(second));
-    EXPECT_EQ(oapiGetVesselByName("BOX"), second);
-    EXPECT_EQ(oapiGetObjectByName("earth"), s.earth());
+    char box[] = "BOX";
+    char earth[] = "earth";
+    EXPECT_EQ(oapiGetVesselByName(box), second);
+    EXPECT_EQ(oapiGetObjectByName(earth), s.earth());
 }
 
 TEST_F(LifecycleTest, UnknownClassThrowsFromTheApiAndGivesNullToModules) {

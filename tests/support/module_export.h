@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "win_services.h"
+#include <windows.h>
 
 namespace support {
 
@@ -15,7 +15,8 @@ T ModuleExport(const char* module, const char* symbol) {
     if (loaded == nullptr) throw std::runtime_error(std::string(module) + " is not loaded");
     const FARPROC address = GetProcAddress(loaded, symbol);
     if (address == nullptr) throw std::runtime_error(std::string(module) + " has no " + symbol);
-    return reinterpret_cast<T>(address);
+    // FARPROC is a function type of its own; the cast passes through the one that matches all.
+    return reinterpret_cast<T>(reinterpret_cast<void (*)()>(address));
 }
 
 }  // namespace support
