@@ -2,6 +2,8 @@
 // and the offset text live in the controls, the vessel in the host's dialog context.
 #include "config_dialog.h"
 
+#include <commctrl.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +11,6 @@
 #include <limits>
 
 #include "arvex.h"
-#include "win_services.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ INT_PTR HandleCommand(HWND dialog, Arvex& vessel, int control) {
 
 }  // namespace
 
-INT_PTR ConfigDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK ConfigDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     // The context arrives in lParam with WM_INITDIALOG; the host hands it out from then on.
     Arvex* vessel = static_cast<Arvex*>(message == WM_INITDIALOG ? reinterpret_cast<void*>(lParam)
                                                                  : oapiGetDialogContext(dialog));

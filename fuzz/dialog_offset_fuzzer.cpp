@@ -3,8 +3,8 @@
 // which moves the vessel's touchdown points; the vessel then stands two frames on the pad and
 // is saved.
 #include "dialog/dialog_service.h"
-#include "dialog_resources.h"
 #include "fuzz_home.h"
+#include "resource.h"
 #include "runtime/error.h"
 #include "support/frames.h"
 #include "support/names.h"

@@ -3,8 +3,8 @@
 // core's configuration dialog lists its fairings, fits the last one and the core jettisons it,
 // and the spent halves fly with the mesh name the file gave.
 #include "dialog/dialog_service.h"
-#include "dialog_resources.h"
 #include "fuzz_home.h"
+#include "resource.h"
 #include "runtime/error.h"
 #include "support/frames.h"
 #include "support/names.h"

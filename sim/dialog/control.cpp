@@ -1,5 +1,7 @@
 #include "dialog/control.h"
 
+#include <commctrl.h>
+
 #include "files/text.h"
 
 namespace sim::dialog {
@@ -23,14 +25,14 @@ ControlKind kindOf(std::string_view className, DWORD style) {
 
 }  // namespace
 
-Control::Control(const DialogControlTemplate& entry, HWND handle, Control* previous)
+Control::Control(const ControlResource& resource, HWND handle, Control* previous)
     : handle_(handle),
-      id_(entry.id),
-      className_(entry.className != nullptr ? entry.className : ""),
-      kind_(kindOf(className_, entry.style)),
-      style_(entry.style),
-      rect_{entry.x, entry.y, entry.cx, entry.cy},
-      text_(entry.text != nullptr ? entry.text : "") {
+      id_(resource.id),
+      className_(resource.className),
+      kind_(kindOf(className_, resource.style)),
+      style_(resource.style),
+      rect_(resource.rect),
+      text_(resource.text) {
     if (kind_ == ControlKind::ComboBox) behaviour_.emplace<ComboBox>();
     if (kind_ == ControlKind::UpDown) {
         behaviour_.emplace<UpDown>(style_, (style_ & UDS_AUTOBUDDY) != 0 ? previous : nullptr);

@@ -1,4 +1,4 @@
-// One control of an open dialog, built from its template entry: its window text and, for a
+// One control of an open dialog, built from its resource: its window text and, for a
 // combo box or an up-down control, the state behind the control's messages.
 #pragma once
 
@@ -7,21 +7,17 @@
 #include <variant>
 
 #include "dialog/combo_box.h"
+#include "dialog/resource_script.h"
 #include "dialog/up_down.h"
-#include "win_services.h"
 
 namespace sim::dialog {
-
-struct Rect {
-    int x, y, width, height;  // [dialog units]
-};
 
 enum class ControlKind { Button, GroupBox, Edit, Static, ComboBox, UpDown, Other };
 
 class Control {
   public:
     // `previous` is the control before this one in template order (an up-down's automatic buddy).
-    Control(const DialogControlTemplate& entry, HWND handle, Control* previous);
+    Control(const ControlResource& resource, HWND handle, Control* previous);
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 

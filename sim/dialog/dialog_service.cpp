@@ -1,7 +1,9 @@
 #include "dialog/dialog_service.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "runtime/error.h"
 #include "runtime/module_library.h"
 #include "runtime/module_registry.h"
 #include "vessel/host_vessel.h"
@@ -10,13 +12,18 @@ namespace sim::dialog {
 
 namespace {
 
-const DialogTemplate* findTemplate(HINSTANCE instance, int resourceId) {
-    const auto resources = reinterpret_cast<const DialogTemplate* const*>(
-        GetProcAddress(instance, DIALOG_RESOURCES_SYMBOL));
-    for (auto entry = resources; entry != nullptr && *entry != nullptr; ++entry) {
-        if ((*entry)->resourceId == resourceId) return *entry;
+// A module's dialog resources are those of its resource script, which lies beside it under the
+// module's name (Arvex-Core.rc beside Arvex-Core.so), as a Windows module carries them in its
+// resource section. Throws sim::Error for a script that cannot be read.
+std::optional<DialogResource> findResource(const ModuleLibrary* module, int resourceId) {
+    if (module == nullptr) return std::nullopt;
+    const std::filesystem::path script =
+        std::filesystem::path(module->path()).replace_extension(".rc");
+    if (!std::filesystem::exists(script)) return std::nullopt;
+    for (DialogResource& resource : readDialogResources(script)) {
+        if (resource.id == resourceId) return std::move(resource);
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::string templateName(const ModuleRegistry& modules, HINSTANCE instance, int resourceId) {
@@ -37,11 +44,17 @@ HWND firstTabStop(const DialogWindow& dialog) {
 
 HWND DialogService::open(HINSTANCE instance, int resourceId, DLGPROC procedure, DWORD flags,
                          void* context) {
-    const DialogTemplate* found = findTemplate(instance, resourceId);
-    if (found == nullptr || procedure == nullptr) {
+    std::optional<DialogResource> found;
+    try {
+        found = findResource(simulation_.modules().find(instance), resourceId);
+    } catch (const Error& error) {
+        simulation_.warn(std::string("oapiOpenDialogEx: ") + error.what());
+        return nullptr;
+    }
+    if (!found || procedure == nullptr) {
         simulation_.warn(
             "oapiOpenDialogEx: " + templateName(simulation_.modules(), instance, resourceId) +
-            (found == nullptr ? " does not exist" : ": no dialog procedure given"));
+            (!found ? " does not exist" : ": no dialog procedure given"));
         return nullptr;
     }
     if ((flags & DLG_ALLOWMULTI) == 0 && find(instance, resourceId) != nullptr) return nullptr;

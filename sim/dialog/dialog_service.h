@@ -1,7 +1,7 @@
 // The host's dialog service: the dialogs that modules open through oapiOpenDialogEx, built
-// from the modules' templates and driven through their procedures. Besides the host's own
-// functions it offers tests and the program the pilot's actions on a dialog and read-outs of
-// its controls.
+// from the dialog resources of the modules' resource scripts and driven through their procedures.
+// Besides the host's own functions it offers tests and the program the pilot's actions on a dialog
+// and read-outs of its controls.
 //
 // The caption's close button (a dialog opened with DLG_CAPTIONCLOSE) sends the IDCANCEL
 // command, as the real host's does; the procedure decides whether the dialog closes.
@@ -26,8 +26,9 @@ class DialogService : public Service {
     explicit DialogService(Simulation& simulation) : simulation_(simulation) {}
 
     // --- the host's functions ---------------------------------------------------------------
-    // oapiOpenDialogEx: null when the module has no such template (with a warning), or when
-    // the same dialog is open and DLG_ALLOWMULTI is not set.
+    // oapiOpenDialogEx: null when the module has no such dialog resource or its resource script
+    // cannot be read (with a warning), or when the same dialog is open and DLG_ALLOWMULTI is
+    // not set.
     HWND open(HINSTANCE instance, int resourceId, DLGPROC procedure, DWORD flags, void* context);
     // oapiCloseDialog: the procedure receives WM_DESTROY; false when the dialog is not open.
     bool close(HWND dialog);

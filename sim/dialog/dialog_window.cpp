@@ -9,24 +9,23 @@ HWND newWindowHandle() {
     return reinterpret_cast<HWND>(++lastSerial);
 }
 
-DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, HINSTANCE instance,
-                           DLGPROC procedure, DWORD flags, void* context)
+DialogWindow::DialogWindow(const DialogResource& resource, HINSTANCE instance, DLGPROC procedure,
+                           DWORD flags, void* context)
     : handle_(newWindowHandle()),
       instance_(instance),
-      resourceId_(dialogTemplate.resourceId),
+      resourceId_(resource.id),
       procedure_(procedure),
       flags_(flags),
       context_(context),
-      title_(dialogTemplate.title != nullptr ? dialogTemplate.title : ""),
-      width_(dialogTemplate.cx),
-      height_(dialogTemplate.cy),
-      style_(dialogTemplate.style),
-      fontFace_(dialogTemplate.fontFace != nullptr ? dialogTemplate.fontFace : ""),
-      fontPoints_(dialogTemplate.fontPoints) {
-    for (int i = 0; i < dialogTemplate.controlCount; ++i) {
+      title_(resource.caption),
+      width_(resource.rect.width),
+      height_(resource.rect.height),
+      style_(resource.style),
+      fontFace_(resource.fontFace),
+      fontPoints_(resource.fontPoints) {
+    for (const ControlResource& control : resource.controls) {
         Control* previous = controls_.empty() ? nullptr : controls_.back().get();
-        controls_.push_back(
-            std::make_unique<Control>(dialogTemplate.controls[i], newWindowHandle(), previous));
+        controls_.push_back(std::make_unique<Control>(control, newWindowHandle(), previous));
     }
 }
 

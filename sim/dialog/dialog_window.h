@@ -1,4 +1,4 @@
-// An open dialog: the window built from a module's template, its controls, and the module's
+// An open dialog: the window built from a module's dialog resource, its controls, and the module's
 // procedure that receives the dialog's messages.
 #pragma once
 
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "dialog/control.h"
+#include "dialog/resource_script.h"
 #include "orbiter_api.h"
-#include "win_services.h"
 
 namespace sim::dialog {
 
@@ -18,8 +18,8 @@ HWND newWindowHandle();
 
 class DialogWindow {
   public:
-    DialogWindow(const DialogTemplate& dialogTemplate, HINSTANCE instance, DLGPROC procedure,
-                 DWORD flags, void* context);
+    DialogWindow(const DialogResource& resource, HINSTANCE instance, DLGPROC procedure, DWORD flags,
+                 void* context);
     DialogWindow(const DialogWindow&) = delete;
     DialogWindow& operator=(const DialogWindow&) = delete;
 

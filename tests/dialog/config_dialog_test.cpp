@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include <commctrl.h>
+
 #include "dialog/dialog_service.h"
-#include "dialog_resources.h"
+#include "resource.h"
 #include "support/names.h"
 #include "support/scenario_text.h"
 #include "support/tree_session.h"
@@ -87,7 +89,9 @@ TEST_F(ConfigDialogTest, CtrlSpaceOpensTemplate102Once) {
         sim::dialog::Rect rect;
         DWORD style;
     };
-    const DWORD button = WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+    // Every control of a dialog is a visible child window.
+    const DWORD child = WS_CHILD | WS_VISIBLE;
+    const DWORD button = child | WS_TABSTOP | BS_PUSHBUTTON;
     const Expected expected[] = {
         {IDC_DONE, "BUTTON", "Done", {36, 148, 50, 14}, button},
         {IDC_FAIRING_SELECT, "BUTTON", "Select", {10, 32, 50, 14}, button},
@@ -95,23 +99,22 @@ TEST_F(ConfigDialogTest, CtrlSpaceOpensTemplate102Once) {
          "COMBOBOX",
          "No Fairing",
          {18, 14, 96, 30},
-         WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWN},
+         child | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWN},
         {IDC_FAIRING_REFRESH, "BUTTON", "Refresh", {70, 32, 50, 14}, button},
-        {-1, "BUTTON", "Fairing", {0, 2, 124, 76}, WS_VISIBLE | BS_GROUPBOX},
-        {-1, "BUTTON", "Parameters", {0, 78, 124, 90}, WS_VISIBLE | BS_GROUPBOX},
+        {-1, "BUTTON", "Fairing", {0, 2, 124, 76}, child | BS_GROUPBOX},
+        {-1, "BUTTON", "Parameters", {0, 78, 124, 90}, child | BS_GROUPBOX},
         {IDC_OFFSET_EDIT,
          "EDIT",
          "0.000000",
          {36, 102, 42, 14},
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
+         child | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL},
         {IDC_OFFSET_SPIN,
          "msctls_updown32",
          "",
          {78, 102, 11, 14},
-         WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS |
-             UDS_HOTTRACK},
+         child | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_HOTTRACK},
         {IDC_OFFSET_SET, "BUTTON", "Set", {36, 120, 50, 14}, button},
-        {1026, "STATIC", "Offset above ground", {30, 90, 68, 8}, WS_VISIBLE | SS_LEFT},
+        {1026, "STATIC", "Offset above ground", {30, 90, 68, 8}, child | SS_LEFT},
         {IDC_FAIRING_HIDE_SHOW, "BUTTON", "Hide / Show", {36, 54, 50, 14}, button},
     };
     ASSERT_EQ(window.controls().size(), std::size(expected));

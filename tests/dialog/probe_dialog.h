@@ -1,22 +1,24 @@
-// A test module with one dialog template holding a control of every kind, and a procedure that
+// A test module with one dialog resource holding a control of every kind, and a procedure that
 // records every message it receives together with the context the host hands out meanwhile.
 #pragma once
+
+#include <commctrl.h>
 
 #include <vector>
 
 #include "orbitersdk.h"
-#include "win_services.h"
+#include "probe_resource.h"
 
 namespace probe {
 
-inline constexpr int kDialogId = 7;
-inline constexpr int kButton = 10;
-inline constexpr int kEdit = 11;
-inline constexpr int kSpin = 12;  // buddy: kEdit
-inline constexpr int kCombo = 13;
-inline constexpr int kDropDownList = 14;
-inline constexpr int kLabel = 15;
-inline constexpr int kFrame = -1;
+inline constexpr int kDialogId = IDD_PROBE;
+inline constexpr int kButton = IDC_GO;
+inline constexpr int kEdit = IDC_EDIT;
+inline constexpr int kSpin = IDC_SPIN;  // buddy: kEdit
+inline constexpr int kCombo = IDC_COMBO;
+inline constexpr int kDropDownList = IDC_DROP_DOWN_LIST;
+inline constexpr int kLabel = IDC_LABEL;
+inline constexpr int kFrame = IDC_FRAME;
 
 struct Received {
     UINT msg;

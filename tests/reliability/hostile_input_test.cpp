@@ -5,8 +5,8 @@
 #include <random>
 
 #include "dialog/dialog_service.h"
-#include "dialog_resources.h"
 #include "reliability_tree.h"
+#include "resource.h"
 
 namespace reliability {
 namespace {
