@@ -1,3 +1,5 @@
+// The module's build date and version come with the host's header in this one source.
+#define ORBITER_MODULE
 #include "arvex_lrb.h"
 
 #include <cmath>
@@ -6,7 +8,7 @@
 
 #include "airfoil_coefficients.h"
 #include "formatted_text.h"
-#include "orbiter_module.h"
+#include "host_text.h"
 #include "parachute.h"
 #include "scenario_lines.h"
 #include "vehicle_textures.h"
@@ -172,8 +174,8 @@ void Arvex_LRB::clbkLoadStateEx(FILEHANDLE scn, void* status) {
 void Arvex_LRB::clbkSaveState(FILEHANDLE scn) {
     SaveDefaultState(scn);
     // The target read from a scenario is never clamped, so it may be absurdly large.
-    oapiWriteScenario_string(scn, kParachuteKey,
-                             FormattedText("%lf %lf", parachuteState, parachuteTarget).c_str());
+    oapiWriteScenario_string(scn, HostText(kParachuteKey),
+                             FormattedText("%lf %lf", parachuteState, parachuteTarget).data());
 }
 
 // ---- module entry points ----

@@ -7,7 +7,6 @@
 #include "engine_glow.h"
 #include "flight_computer.h"
 #include "flight_step_rules.h"
-#include "win_services.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The pilot's keyboard commands of the core vessel and the cockpit camera direction.
 #include "arvex.h"
 #include "config_dialog.h"
-#include "win_services.h"
 
 namespace {
 

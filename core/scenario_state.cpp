@@ -15,6 +15,7 @@
 #include "arvex.h"
 #include "flight_computer.h"
 #include "formatted_text.h"
+#include "host_text.h"
 #include "scenario_lines.h"
 
 namespace {
@@ -73,8 +74,9 @@ auto LoopStateFields(Computer& fc) {
         &fc.bankLoop.output};
 }
 
-using LoopState = std::array<double, std::tuple_size_v<decltype(LoopStateFields(
-                                          std::declval<FlightComputer&>()))>>;
+using LoopState =
+    std::array<double,
+               std::tuple_size_v<decltype(LoopStateFields(std::declval<FlightComputer&>()))>>;
 
 LoopState LoopStateAtRest() {
     const FlightComputer constructed{std::unique_ptr<GuidanceVessel>()};
@@ -131,31 +133,32 @@ void LoadGuidanceMode(FlightComputer& fc, const char* values) {
 void Arvex::clbkSaveState(FILEHANDLE scn) {
     VesselWithPM::clbkSaveState(scn);  // the host's lines, then the payload library's
     const FlightComputer& fc = *flightComputer;
-    oapiWriteScenario_string(scn, kFlightComputerConfigKey,
+    oapiWriteScenario_string(scn, HostText(kFlightComputerConfigKey),
                              FormattedText("%f %f %i %i %lf", fc.targetApoapsis, fc.targetHeading,
                                            fc.autopilotEngaged, fc.limiterActive, fc.accelLimit)
-                                 .c_str());
+                                 .data());
     oapiWriteScenario_string(
-        scn, kFlightComputerStateKey,
-        FormattedText("%i %f %f", fc.phase, fc.missionElapsedTime, fc.launchTime).c_str());
+        scn, HostText(kFlightComputerStateKey),
+        FormattedText("%i %f %f", fc.phase, fc.missionElapsedTime, fc.launchTime).data());
     // A flight computer that has not flown writes no "FC_Loops": scenarios of vehicles on the pad
     // stay as they were, and read as they did before the line existed.
     const LoopState loops = SavedLoopState(fc);
     if (loops != LoopStateAtRest())
-        oapiWriteScenario_string(scn, kFlightComputerLoopsKey, FormatLoopState(loops).c_str());
+        oapiWriteScenario_string(scn, HostText(kFlightComputerLoopsKey),
+                                 FormatLoopState(loops).data());
     // The programmed mode writes no line: files of vehicles flying it stay as they were.
     if (fc.guidanceMode != kGuidanceProgrammed) {
         oapiWriteScenario_string(
-            scn, kGuidanceModeKey,
-            FormattedText("%i %.17g", fc.guidanceMode, fc.targetInclination).c_str());
+            scn, HostText(kGuidanceModeKey),
+            FormattedText("%i %.17g", fc.guidanceMode, fc.targetInclination).data());
     }
     oapiWriteScenario_string(
-        scn, kVehicleStateKey,
+        scn, HostText(kVehicleStateKey),
         FormattedText("%i %i %lf", boostersAttached, cameraForward, static_cast<double>(engineGlow))
-            .c_str());
-    oapiWriteScenario_string(scn, kFairingKey,
-                             FormattedText("%i %i", fairingType, fairingAttached).c_str());
-    oapiWriteScenario_float(scn, kOffsetKey, launchOffset);
+            .data());
+    oapiWriteScenario_string(scn, HostText(kFairingKey),
+                             FormattedText("%i %i", fairingType, fairingAttached).data());
+    oapiWriteScenario_float(scn, HostText(kOffsetKey), launchOffset);
 }
 
 // Values missing or unreadable at the end of a line leave their fields as they were.

@@ -6,6 +6,7 @@
 #include "booster_layout.h"
 #include "engine_glow.h"
 #include "flight_computer.h"
+#include "host_text.h"
 #include "shared_rotation.h"
 
 namespace {
@@ -97,21 +98,21 @@ void Arvex::clbkSetClassCaps(FILEHANDLE cfg) {
     fairingAnim = CreateAnimation(0.0);
 
     char item[kMaxConfigLine] = {};
-    if (oapiReadItem_string(cfg, "Module", item)) {
+    if (oapiReadItem_string(cfg, HostText("Module"), item)) {
         modulePath += item;
     } else {
         modulePath = "Modules\\Arvex\\Arvex-Core.dll";
     }
     fairingType = 0;
-    oapiReadItem_int(cfg, "Fairing", fairingType);
+    oapiReadItem_int(cfg, HostText("Fairing"), fairingType);
     gimbalRange = kDefaultGimbalRange;
-    oapiReadItem_float(cfg, "Gimble", gimbalRange);
+    oapiReadItem_float(cfg, HostText("Gimble"), gimbalRange);
     vehicleMode = kDefaultMode;
-    oapiReadItem_int(cfg, "Mode", vehicleMode);
-    oapiReadItem_float(cfg, "Offset", launchOffset);
+    oapiReadItem_int(cfg, HostText("Mode"), vehicleMode);
+    oapiReadItem_float(cfg, HostText("Offset"), launchOffset);
     // 1 flies the closed-loop guidance; absent, 0 or anything else the programmed one.
     int guidance = kGuidanceProgrammed;
-    if (oapiReadItem_int(cfg, "Guidance", guidance) && guidance == kGuidanceClosedLoop)
+    if (oapiReadItem_int(cfg, HostText("Guidance"), guidance) && guidance == kGuidanceClosedLoop)
         flightComputer->guidanceMode = kGuidanceClosedLoop;
 
     const VehicleVariant& variant = VariantFor(vehicleMode);
@@ -120,7 +121,7 @@ void Arvex::clbkSetClassCaps(FILEHANDLE cfg) {
     twoBoosterLayout = variant.twoBoosterLayout;
 
     adapterMeshPath = "Arvex\\Adapters\\";
-    hasAdapter = oapiReadItem_string(cfg, "Adapter", item);
+    hasAdapter = oapiReadItem_string(cfg, HostText("Adapter"), item);
     if (hasAdapter) adapterMeshPath += item;
 
     if (variant.coreMeshName) SetMeshVisibilityMode(coreMesh, MESHVIS_ALWAYS);

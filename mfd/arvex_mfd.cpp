@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host_text.h"
 #include "mfd_state.h"
 
 namespace {
@@ -14,9 +15,10 @@ constexpr char kFontFace[] = "Fixed";
 
 Arvex_MFD::Arvex_MFD(DWORD width, DWORD height, VESSEL* vessel)
     : MFD2(width, height, vessel),
-      normalFont(oapiCreateFont(static_cast<int>(width / kColumns), true, kFontFace, FONT_NORMAL)),
-      underlineFont(
-          oapiCreateFont(static_cast<int>(width / kColumns), true, kFontFace, FONT_UNDERLINE)) {
+      normalFont(oapiCreateFont(static_cast<int>(width / kColumns), true, HostText(kFontFace),
+                                FONT_NORMAL)),
+      underlineFont(oapiCreateFont(static_cast<int>(width / kColumns), true, HostText(kFontFace),
+                                   FONT_UNDERLINE)) {
     MfdModuleState& state = ModuleState();
     state.ownVessel = vessel;
     state.currentPage = kSelectionPage;

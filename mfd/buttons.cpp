@@ -6,6 +6,7 @@
 
 #include "arvex.h"
 #include "arvex_mfd.h"
+#include "host_text.h"
 #include "launcher_selection.h"
 #include "mfd_state.h"
 #include "units.h"
@@ -145,10 +146,12 @@ bool Arvex_MFD::ConsumeFlightDataButton(int button) {
             launcher->DetachLastPayload();
             return false;
         case kApogeeButton:
-            oapiOpenInputBox("Target Apogee (KM):", ApogeeEntered, nullptr, kInputBoxWidth, this);
+            oapiOpenInputBox(HostText("Target Apogee (KM):"), ApogeeEntered, nullptr,
+                             kInputBoxWidth, this);
             return false;
         case kHeadingButton:
-            oapiOpenInputBox("Target Heading:", HeadingEntered, nullptr, kInputBoxWidth, this);
+            oapiOpenInputBox(HostText("Target Heading:"), HeadingEntered, nullptr, kInputBoxWidth,
+                             this);
             return false;
         case kGuidanceButton:
             // Programmed and closed loop, in turn.
@@ -171,7 +174,8 @@ bool Arvex_MFD::ConsumeSelectionButton(int button) {
     if (IsListEntryButton(button)) return ConnectListEntry(button);
     switch (button) {
         case kNameButton:
-            oapiOpenInputBox("Launcher Name:", LauncherNameEntered, nullptr, kInputBoxWidth, this);
+            oapiOpenInputBox(HostText("Launcher Name:"), LauncherNameEntered, nullptr,
+                             kInputBoxWidth, this);
             return false;
         case kRebuildButton:
             RebuildLauncherList();
@@ -191,7 +195,7 @@ bool Arvex_MFD::ConnectListEntry(int index) {
     // The name is looked up again, and the vessel that now carries it must still be a core
     // vessel: it may have been replaced since the list was made.
     const OBJHANDLE vessel =
-        oapiGetVesselByName(state.launcherNames[static_cast<std::size_t>(index)].c_str());
+        oapiGetVesselByName(HostText(state.launcherNames[static_cast<std::size_t>(index)]));
     ConnectLauncher(AsLauncher(vessel), vessel);
     state.currentPage = kFlightDataPage;
     InvalidateButtons();

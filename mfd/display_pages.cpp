@@ -66,7 +66,7 @@ const PageText kFlightDataTexts[] = {
 };
 
 // Every value shown is formatted into the module's text buffer, which is then drawn.
-__attribute__((format(printf, 1, 2))) void FormatText(const char* format, ...) {
+PRINTF_LIKE(1, 2) void FormatText(const char* format, ...) {
     std::va_list args;
     va_start(args, format);
     ModuleState().textBuffer = FormattedTextV(format, args);
@@ -150,7 +150,8 @@ void Arvex_MFD::DrawFlightDataPage(oapi::Sketchpad* skp, Arvex* launcher) {
 void Arvex_MFD::DrawSelectionPage(oapi::Sketchpad* skp) {
     const std::vector<std::string>& names = ModuleState().launcherNames;
     skp->SetTextAlign(Sketchpad::LEFT, Sketchpad::BOTTOM);
-    const std::size_t shown = std::min(names.size(), kListedEntries);
+    // In parentheses: <windows.h> may define min as a macro.
+    const std::size_t shown = (std::min)(names.size(), kListedEntries);
     for (std::size_t i = 0; i < shown; ++i) {
         FormatText("%s", names[i].c_str());
         const bool rightColumn = i >= kRowsPerColumn;

@@ -1,9 +1,11 @@
+// The module's build date and version come with the host's header in this one source.
+#define ORBITER_MODULE
 #include "arvex_spent.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "orbiter_module.h"
+#include "host_text.h"
 #include "scenario_lines.h"
 #include "spent_part_message.h"
 
@@ -32,7 +34,7 @@ constexpr const char* kTimerKey = "Timer";
 Arvex_spent::Arvex_spent(OBJHANDLE hVessel, int flightModel) : VESSEL3(hVessel, flightModel) {}
 
 void Arvex_spent::clbkSetClassCaps(FILEHANDLE cfg) {
-    oapiReadItem_int(cfg, "Config", config);
+    oapiReadItem_int(cfg, HostText("Config"), config);
     kickTank = CreatePropellantResource(kKickTankMass, -1, 1.0);
     if (config != 1) return;
     SetEmptyMass(kConfiguredEmptyMass);
@@ -91,8 +93,9 @@ void Arvex_spent::clbkSaveState(FILEHANDLE scn) {
     // Written whole: a name cut to a fixed line length would name another mesh on loading. Only
     // a ';' (a preferences value may hold one) ends it: the scenario reader takes what follows
     // as a comment, and a save must read back as it was written.
-    oapiWriteScenario_string(scn, kMeshKey, meshName.substr(0, meshName.find(';')).c_str());
-    oapiWriteScenario_float(scn, kTimerKey, lifeTimer);
+    oapiWriteScenario_string(scn, HostText(kMeshKey),
+                             HostText(meshName.substr(0, meshName.find(';'))));
+    oapiWriteScenario_float(scn, HostText(kTimerKey), lifeTimer);
 }
 
 void Arvex_spent::ShowMesh(const char* name) {

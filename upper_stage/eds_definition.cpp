@@ -3,6 +3,7 @@
 #include "airfoil_coefficients.h"
 #include "eds.h"
 #include "engine_glow.h"
+#include "host_text.h"
 #include "preferences.h"
 #include "shared_rotation.h"
 #include "vehicle_textures.h"
@@ -88,12 +89,12 @@ EDS::EDS(OBJHANDLE hVessel, int flightModel) : VesselWithPM(hVessel, flightModel
 }
 
 void EDS::clbkSetClassCaps(FILEHANDLE cfg) {
-    if (!oapiReadItem_int(cfg, "Fairing", fairingType)) fairingType = 0;
+    if (!oapiReadItem_int(cfg, HostText("Fairing"), fairingType)) fairingType = 0;
     mainMesh = AddMesh(kMainMeshName);
     adapterMeshName = kAdapterFolder;
     // Sized for the longest line of a configuration file, so the reader cannot overrun it.
     char adapter[512];
-    if (oapiReadItem_string(cfg, "Adapter", adapter)) {
+    if (oapiReadItem_string(cfg, HostText("Adapter"), adapter)) {
         adapterMeshName += adapter;
         hasAdapter = true;
     }

@@ -1,6 +1,7 @@
 // The Arvex-EDS module's entry points.
+// The module's build date and version come with the host's header in this one source.
+#define ORBITER_MODULE
 #include "eds.h"
-#include "orbiter_module.h"
 #include "payload_carrier_module.h"
 
 DLLCLBK void InitModule(HINSTANCE) {}

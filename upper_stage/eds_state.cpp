@@ -5,6 +5,7 @@
 
 #include "eds.h"
 #include "formatted_text.h"
+#include "host_text.h"
 #include "scenario_lines.h"
 
 namespace {
@@ -32,8 +33,8 @@ void EDS::clbkLoadStateEx(FILEHANDLE scn, void* status) {
 
 void EDS::clbkSaveState(FILEHANDLE scn) {
     VesselWithPM::clbkSaveState(scn);  // the host's lines, then the payload library's
-    oapiWriteScenario_string(scn, kGlowKey,
-                             FormattedText("%f", static_cast<double>(engineGlow)).c_str());
-    oapiWriteScenario_string(scn, kFairingKey,
-                             FormattedText("%i %i", fairingType, fairingAttached).c_str());
+    oapiWriteScenario_string(scn, HostText(kGlowKey),
+                             FormattedText("%f", static_cast<double>(engineGlow)).data());
+    oapiWriteScenario_string(scn, HostText(kFairingKey),
+                             FormattedText("%i %i", fairingType, fairingAttached).data());
 }

@@ -6,7 +6,6 @@
 #include "empty_mass.h"
 #include "spawn.h"
 #include "spent_part_message.h"
-#include "win_services.h"
 
 namespace staging {
 

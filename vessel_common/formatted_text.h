@@ -6,7 +6,15 @@
 #include <cstdarg>
 #include <string>
 
-__attribute__((format(printf, 1, 2))) std::string FormattedText(const char* format, ...);
+// A function that takes a printf format (parameter `formatAt`, its values from `valuesFrom` on):
+// compilers that know printf formats check the calls.
+#ifdef __GNUC__
+#define PRINTF_LIKE(formatAt, valuesFrom) __attribute__((format(printf, formatAt, valuesFrom)))
+#else
+#define PRINTF_LIKE(formatAt, valuesFrom)
+#endif
+
+PRINTF_LIKE(1, 2) std::string FormattedText(const char* format, ...);
 
 // The same, for the arguments of a variadic caller.
 std::string FormattedTextV(const char* format, std::va_list args);

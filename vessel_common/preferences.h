@@ -3,7 +3,6 @@
 #pragma once
 
 #include "orbitersdk.h"
-#include "win_services.h"
 
 // Sets prefsPath to the current directory followed by the preferences file name. When the two do
 // not fit, prefsPath is left empty: a cut path could name another file, and an empty one simply

@@ -1,11 +1,13 @@
 #include "vehicle_textures.h"
 
+#include "host_text.h"
+
 VehicleTextures RegisterVehicleTextures() {
     VehicleTextures textures;
-    textures.smokeParticle = oapiRegisterParticleTexture("Arvex//lrb-particle-smoke");
-    textures.vapourParticle = oapiRegisterParticleTexture("Arvex//maxq-particle");
-    textures.keroseneExhaust = oapiRegisterExhaustTexture("Arvex//kero-exh");
-    textures.hydrogenExhaust = oapiRegisterExhaustTexture("Arvex//hydro-exh");
+    textures.smokeParticle = oapiRegisterParticleTexture(HostText("Arvex//lrb-particle-smoke"));
+    textures.vapourParticle = oapiRegisterParticleTexture(HostText("Arvex//maxq-particle"));
+    textures.keroseneExhaust = oapiRegisterExhaustTexture(HostText("Arvex//kero-exh"));
+    textures.hydrogenExhaust = oapiRegisterExhaustTexture(HostText("Arvex//hydro-exh"));
     return textures;
 }
 
