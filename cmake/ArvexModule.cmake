@@ -1,22 +1,28 @@
 # arvex_add_module(<target> DIR <Modules sub-folder> NAME <file name> SOURCES ...
-#                  [LIBS ...] [RESOURCES <script.rc> <headers it includes> ...])
+#                  [LIBS ...] [RESOURCES <script.rc> <headers it includes> ...] [EXPORTS ...])
 # Builds a plug-in module into the runtime tree (Modules/<DIR>/<NAME>.so, or .dll on Windows) in
 # the modules' language, C++17, linked as real modules link: against the host's import library
 # and the SDK's static library. A Windows module carries its resource script compiled in; the
 # headless host reads the script from beside the module (Modules/<DIR>/<NAME>.rc, with the
-# headers it includes).
+# headers it includes). EXPORTS names every symbol the Windows module exports, which the
+# Windows build checks.
 function(arvex_add_module target)
-  cmake_parse_arguments(M "" "DIR;NAME" "SOURCES;LIBS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(M "" "DIR;NAME" "SOURCES;LIBS;RESOURCES;EXPORTS" ${ARGN})
   add_library(${target} MODULE ${M_SOURCES})
   set(folder ${ARVEX_TREE}/Modules/${M_DIR})
   set_target_properties(${target} PROPERTIES
     PREFIX "" OUTPUT_NAME ${M_NAME}
     LIBRARY_OUTPUT_DIRECTORY ${folder}
     CXX_STANDARD 17
-    CXX_VISIBILITY_PRESET hidden)
+    CXX_VISIBILITY_PRESET hidden
+    ARVEX_MODULE_DIR ${M_DIR}
+    ARVEX_EXPORTS "${M_EXPORTS}")
   target_link_libraries(${target} PRIVATE orbitersdk orbiter ${M_LIBS})
   if(TARGET runtime_tree)
     add_dependencies(${target} runtime_tree)
+  endif()
+  if(WIN32)
+    set_property(GLOBAL APPEND PROPERTY ARVEX_WINDOWS_MODULES ${target})
   endif()
   if(M_RESOURCES)
     list(TRANSFORM M_RESOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)

@@ -1,0 +1,26 @@
+# cmake -DOBJDUMP=<objdump> -DMODULE=<module.dll> -DEXPECTED=<name;...> -P check_exports.cmake
+# Fails unless the DLL's export table names exactly the symbols expected.
+execute_process(COMMAND ${OBJDUMP} -p ${MODULE} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${OBJDUMP} cannot read ${MODULE}")
+endif()
+# The name pointer table: one "[ordinal] name" line per export, ending at a blank line. Brackets
+# mean something in a CMake list: they become angle brackets first.
+string(REPLACE "[" "<" dump "${dump}")
+string(REPLACE "]" ">" dump "${dump}")
+string(REGEX MATCH "<Ordinal/Name Pointer> Table\n([^\n]+\n)*" table "${dump}")
+string(REGEX MATCHALL "\t< *[0-9]+> [^\n]+" entries "${table}")
+set(exported "")
+foreach(entry ${entries})
+  string(REGEX REPLACE ".*> " "" name "${entry}")
+  list(APPEND exported ${name})
+endforeach()
+list(SORT exported)
+set(expected ${EXPECTED})
+list(SORT expected)
+get_filename_component(file ${MODULE} NAME)
+if(NOT exported STREQUAL expected)
+  message(FATAL_ERROR "${file} exports [${exported}], not [${expected}]")
+endif()
+list(LENGTH exported count)
+message(STATUS "${file} exports its ${count} symbols: ${exported}")
