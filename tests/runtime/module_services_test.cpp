@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "runtime_fixture.h"
 #include "support/names.h"
@@ -39,6 +41,20 @@ TEST_F(ModuleServicesTest, ModulesThatAttachThemselvesAreLoggedWithTheirBuild) {
     ASSERT_FALSE(s.log().empty());
     EXPECT_NE(s.log().back().find("Arvex-Spent.so [Build "), std::string::npos) << s.log().back();
     EXPECT_NE(s.log().back().find(", API 160828]"), std::string::npos) << s.log().back();
+}
+
+// Modules turn their build dates into version numbers with the host's Date2Int.
+TEST(Date2Int, YearMonthDayFromABuildDate) {
+    const std::pair<const char*, int> cases[] = {
+        {"Aug 28 2016", 160828}, {"Jan 11 2024", 240111},
+        {"Aug  7 2019", 190807},  // as __DATE__ pads the day
+        {"dEC 31 1999", 991231},  // the month without regard to case
+        {"Foo 1 2020", 201301},   // an unknown month is the thirteenth
+    };
+    for (const auto& [date, number] : cases) {
+        std::string text = date;
+        EXPECT_EQ(Date2Int(text.data()), number) << date;
+    }
 }
 
 TEST_F(ModuleServicesTest, InitModuleOnLoadAndExitModuleWhenTheLastVesselGoes) {
