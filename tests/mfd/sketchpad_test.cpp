@@ -2,6 +2,9 @@
 // SVG writer makes of it.
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "ui/drawing_tools.h"
 #include "ui/recording_sketchpad.h"
 #include "ui/svg_writer.h"
@@ -65,6 +68,49 @@ TEST(RecordingSketchpad, MeasuresWithTheSelectedFont) {
     const sim::ui::HostFont proportional({"Sans", 20, true, FONT_NORMAL, 0});
     skp.SetFont(const_cast<sim::ui::HostFont*>(&proportional));
     EXPECT_EQ(skp.GetCharSize(), 20u | (10u << 16));
+}
+
+// A surface that notes the simple operations the interface's composite shapes draw through.
+class NotingSketchpad : public Sketchpad {
+  public:
+    NotingSketchpad() : Sketchpad(nullptr) {}
+    bool Text(int x, int y, const char* str, int len) override {
+        return note("text " + std::to_string(x) + "," + std::to_string(y) + " " +
+                    std::string(str, static_cast<std::size_t>(len)));
+    }
+    void Line(int x0, int y0, int x1, int y1) override {
+        note("line " + std::to_string(x0) + "," + std::to_string(y0) + " " + std::to_string(x1) +
+             "," + std::to_string(y1));
+    }
+    void Polygon(const oapi::IVECTOR2* pt, int npt) override { note(points("polygon", pt, npt)); }
+    void Polyline(const oapi::IVECTOR2* pt, int npt) override { note(points("polyline", pt, npt)); }
+
+    std::vector<std::string> drawn;
+
+  private:
+    bool note(const std::string& what) {
+        drawn.push_back(what);
+        return true;
+    }
+    static std::string points(const char* kind, const oapi::IVECTOR2* pt, int npt) {
+        std::string text = kind;
+        for (int i = 0; i < npt; ++i) text += " " + std::to_string(pt[i].x);
+        return text;
+    }
+};
+
+TEST(Sketchpad, CompositeShapesDrawThroughTheSimpleOperations) {
+    const oapi::IVECTOR2 points[] = {{{1, 0}}, {{2, 0}}, {{3, 0}}, {{4, 0}}, {{5, 0}}};
+    const int counts[] = {3, 2};
+    NotingSketchpad skp;
+    EXPECT_TRUE(skp.TextBox(1, 2, 30, 40, "box", 3));
+    skp.Rectangle(0, 0, 10, 5);
+    skp.PolyPolygon(points, counts, 2);
+    skp.PolyPolyline(points, counts, 2);
+    EXPECT_THAT(skp.drawn, ::testing::ElementsAre("text 1,2 box", "line 0,0 10,0", "line 10,0 10,5",
+                                                  "line 10,5 0,5", "line 0,5 0,0", "polygon 1 2 3",
+                                                  "polygon 4 5", "polyline 1 2 3", "polyline 4 5"));
+    EXPECT_EQ(skp.GetSurface(), nullptr);
 }
 
 TEST(DisplaySvg, DrawsTextsWhereTheHostWouldAndLabelsBesideTheScreen) {

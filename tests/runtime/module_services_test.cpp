@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "runtime_fixture.h"
 #include "support/names.h"
@@ -55,6 +56,20 @@ TEST(Date2Int, YearMonthDayFromABuildDate) {
         std::string text = date;
         EXPECT_EQ(Date2Int(text.data()), number) << date;
     }
+}
+
+// The load callback learns whether its call loaded the mesh; later calls find the same one.
+TEST(MeshTemplates, LoadCallbackTellsTheFirstLoad) {
+    static std::vector<std::pair<MESHHANDLE, bool>> loads;
+    const LoadMeshClbkFunc note = [](MESHHANDLE mesh, bool firstLoad) {
+        loads.emplace_back(mesh, firstLoad);
+    };
+    const MESHHANDLE first = oapiLoadMeshGlobal("Tests\\CallbackMesh", note);
+    const MESHHANDLE again = oapiLoadMeshGlobal("tests\\callbackmesh", note);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(oapiLoadMeshGlobal("Tests\\CallbackMesh"), first);
+    EXPECT_EQ(loads, (std::vector<std::pair<MESHHANDLE, bool>>{{first, true}, {first, false}}));
 }
 
 TEST_F(ModuleServicesTest, InitModuleOnLoadAndExitModuleWhenTheLastVesselGoes) {
