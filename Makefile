@@ -28,12 +28,12 @@ demo: build
 # The modules cross-compiled for 32-bit Windows, their export tables checked (scripts/windows-build;
 # skipped with a notice where MinGW-w64 is missing).
 windows: deps
-	@scripts/windows-build $(WIN_BUILD)
+	@JOBS=$(JOBS) scripts/windows-build $(WIN_BUILD)
 
 test: build build-asan
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
-	@scripts/windows-build $(WIN_BUILD)
+	@JOBS=$(JOBS) scripts/windows-build $(WIN_BUILD)
 
 # Every fuzz target under libFuzzer for FUZZ_SECONDS each, in a clang build of its own
 # (fuzz/README.md); prints the executions and findings per target.
