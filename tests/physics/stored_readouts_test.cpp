@@ -122,7 +122,7 @@ std::vector<Reading> Readings(const sim::HostVessel& vessel) {
         {"GetApDist", apoapsis, orbit.apoapsis},
         {"GetPeDist", periapsis, orbit.periapsis},
     };
-    for (int frame : {FRAME_GLOBAL, FRAME_LOCAL, FRAME_REFLOCAL, FRAME_HORIZON}) {
+    for (REFFRAME frame : {FRAME_GLOBAL, FRAME_LOCAL, FRAME_REFLOCAL, FRAME_HORIZON}) {
         VECTOR3 air, ground;
         v.GetAirspeedVector(frame, air);
         v.GetGroundspeedVector(frame, ground);
