@@ -10,8 +10,10 @@
 #include "files/text.h"
 #include "flight_events.h"
 #include "launcher.h"
+#include "nearest_name.h"
 #include "number_options.h"
 #include "runtime/error.h"
+#include "scenario_list.h"
 #include "script_verbs.h"
 #include "units.h"
 
@@ -44,15 +46,35 @@ std::string footer() {
 }
 
 // --tree, else $ARVEX_TREE, else the tree beside the program's folder (<build>/bin/arvex-sim
-// → <build>/tree), else the current folder.
+// → <build>/tree), else the current folder; a folder that is not a runtime tree is named with
+// where it came from.
 fs::path findTree(const std::string& option) {
-    if (!option.empty()) return fs::absolute(option);
-    if (const char* env = std::getenv("ARVEX_TREE")) return fs::absolute(env);
+    fs::path tree;
+    std::string from;
     std::error_code ec;
     const fs::path beside =
         fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "tree";
-    if (!ec && fs::is_directory(beside)) return beside;
-    return fs::current_path();
+    if (!option.empty()) {
+        tree = fs::absolute(option);
+        from = "--tree";
+    } else if (const char* env = std::getenv("ARVEX_TREE")) {
+        tree = fs::absolute(env);
+        from = "$ARVEX_TREE";
+    } else if (!ec && fs::is_directory(beside)) {
+        tree = beside;
+        from = "the tree beside the program";
+    } else {
+        tree = fs::current_path();
+        from = "the current folder (no --tree, no $ARVEX_TREE, no tree beside the program)";
+    }
+    if (!fs::is_directory(tree)) {
+        throw sim::Error(from + ": the runtime tree \"" + tree.string() + "\" does not exist");
+    }
+    if (!fs::is_directory(tree / "Config")) {
+        throw sim::Error(from + ": \"" + tree.string() +
+                         "\" is not a runtime tree (it has no Config folder)");
+    }
+    return tree;
 }
 
 fs::path absoluteOrEmpty(const std::string& path) {
@@ -122,16 +144,21 @@ CommandLine parseCommandLine(int argc, char** argv) {
     CLI::App cli{"arvex-sim: the headless host of the Arvex launch vehicle modules"};
     cli.require_subcommand(1);
     cli.footer(footer());
+    cli.set_version_flag("--version", "arvex-sim " ARVEX_VERSION);
     CLI::App* run = cli.add_subcommand("run", "Load a scenario, fly it and write what is asked");
     run->footer(footer());
+    CLI::App* list =
+        cli.add_subcommand("scenarios", "List the tree's scenarios with their descriptions");
 
     RunOptions options;
     std::string tree, script, save, state, csv, report;
     std::int64_t maxFrames = -1;
     run->add_option("scenario", options.scenarioName, "Scenario file or name")->required();
-    run->add_option("--tree", tree,
-                    "Runtime tree (Config/, Modules/, Scenarios/); default: "
-                    "$ARVEX_TREE, else the tree beside the program");
+    for (CLI::App* command : {run, list}) {
+        command->add_option("--tree", tree,
+                            "Runtime tree (Config/, Modules/, Scenarios/); default: "
+                            "$ARVEX_TREE, else the tree beside the program");
+    }
     run->add_option("--fixedstep", options.fixedStep,
                     "Frame length at time acceleration 1 [s] (default 0.02)")
         ->check(numberIn(kFrameLengthRange, "the frame length"));
@@ -143,7 +170,7 @@ CommandLine parseCommandLine(int argc, char** argv) {
         ->check(wholeNumberIn(0, std::numeric_limits<std::int64_t>::max(), "the frame count"));
     run->add_option("--until", options.until, "End the run when this event happens")
         ->check([](const std::string& name) {
-            return findEventType(name) ? "" : sim::text::quoted(name) + " is not a flight event";
+            return findEventType(name) ? "" : unknownEventMessage(name);
         });
     run->add_option("--vessel", options.vessel,
                     "Vessel to follow in the log, telemetry and summary (default: the focus)");
@@ -166,13 +193,20 @@ CommandLine parseCommandLine(int argc, char** argv) {
 
     // Without this, a mistyped command reads as a missing one.
     if (argc > 1 && argv[1][0] != '-' && std::string_view(argv[1]) != "run" &&
-        !isBatchCommand(argv[1])) {
-        throw sim::Error("\"" + std::string(argv[1]) +
-                         "\" is not a command; the commands are run, sweep, dispersions, merge "
-                         "and compare (see arvex-sim --help)");
+        std::string_view(argv[1]) != "scenarios" && !isBatchCommand(argv[1])) {
+        const auto nearest =
+            nearestName(argv[1], {"run", "scenarios", "sweep", "dispersions", "merge", "compare"});
+        throw sim::Error(sim::text::quoted(argv[1]) +
+                         " is not a command; the commands are run, scenarios, sweep, "
+                         "dispersions, merge and compare" +
+                         (nearest ? "; did you mean \"" + std::string(*nearest) + "\"?" : "") +
+                         " (see arvex-sim --help)");
     }
     try {
         cli.parse(argc, argv);
+    } catch (const CLI::CallForVersion& e) {
+        std::cout << e.what() << "\n";
+        return {};
     } catch (const CLI::CallForHelp&) {
         const auto given = cli.get_subcommands();
         std::cout << (given.empty() ? cli.help("", CLI::AppFormatMode::All)
@@ -182,6 +216,10 @@ CommandLine parseCommandLine(int argc, char** argv) {
         const auto given = cli.get_subcommands();
         const std::string name = given.empty() ? "run" : given.front()->get_name();
         throw sim::Error(std::string(e.what()) + " (see arvex-sim " + name + " --help)");
+    }
+    if (list->parsed()) {
+        std::cout << scenarioList(findTree(tree));
+        return {};
     }
     if (!run->parsed()) return {std::nullopt, finishBatchCommands(*batch, findTree)};
 

@@ -1,5 +1,5 @@
-// The command line of arvex-sim: `arvex-sim run SCENARIO [options]`, and the batch commands
-// (`sweep`, `dispersions`, `merge`, `compare`).
+// The command line of arvex-sim: `arvex-sim run SCENARIO [options]`, `arvex-sim scenarios`,
+// `arvex-sim --version`, and the batch commands (`sweep`, `dispersions`, `merge`, `compare`).
 #pragma once
 
 #include <filesystem>
@@ -11,14 +11,15 @@
 
 namespace app {
 
-// The one command given; all empty when help was asked for and shown.
+// The one command given; all empty when help, the version or the scenarios were shown.
 struct CommandLine {
     std::optional<RunOptions> run;
     BatchCommandLine batch;  // sweep, dispersions, merge, compare
 };
 
 // Throws sim::Error with one line for bad options, a missing scenario or script, or an unknown
-// event name; prints the help text and returns no run for --help.
+// event name, or a tree that is missing; prints the help text, the version or the list of
+// scenarios and returns no run for --help, --version and `scenarios`.
 CommandLine parseCommandLine(int argc, char** argv);
 
 // The scenario as given, from the current folder, the tree or its Scenarios/ folder, with or

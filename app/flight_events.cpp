@@ -4,6 +4,7 @@
 
 #include "files/text.h"
 #include "launcher.h"
+#include "nearest_name.h"
 
 namespace app {
 
@@ -66,6 +67,19 @@ const EventType* findEventType(std::string_view name) {
         if (normalisedEventName(type.name) == wanted) return &type;
     }
     return nullptr;
+}
+
+std::string unknownEventMessage(std::string_view name) {
+    std::vector<std::string_view> names;
+    std::string list;
+    for (const EventType& type : kEventTypes) {
+        names.push_back(type.name);
+        list += (list.empty() ? "" : ", ") + std::string(type.name);
+    }
+    const auto nearest = nearestName(normalisedEventName(name), names);
+    return sim::text::quoted(name) + " is not a flight event" +
+           (nearest ? "; did you mean \"" + std::string(*nearest) + "\"?" : "") +
+           " (events: " + list + ")";
 }
 
 FlightWatcher::FlightWatcher(sim::Simulation& simulation, std::string tracked)

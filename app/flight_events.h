@@ -43,6 +43,9 @@ inline constexpr std::array kEventTypes = {
 // The catalogue entry for a name: case, '-' and '_' do not matter ("autopilot-off", "meco").
 const EventType* findEventType(std::string_view name);
 
+// "<name> is not a flight event (<the names>)", with the nearest name where one is close.
+std::string unknownEventMessage(std::string_view name);
+
 // The ascent's milestones: what the report marks on its plots and pictures on its MFDs.
 bool isMilestone(std::string_view eventName);
 

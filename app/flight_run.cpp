@@ -91,6 +91,7 @@ FlightRun::FlightRun(const RunOptions& options, ConsoleLog& log)
     const sim::HostVessel* vessel = tracked();
     const auto guidance = vessel != nullptr ? readGuidance(*vessel) : std::nullopt;
     if (guidance) guidanceBefore_ = *guidance;
+    autopilotEngaged_ = guidance && guidance->autopilotEngaged;
     // A scenario saved in flight: the mission clock and the targets are the guidance's.
     if (guidance && guidance->phase > 0) {
         liftoffTime_ = simulation_.time() - guidance->missionTime;
@@ -241,6 +242,7 @@ void FlightRun::handle(const FlightEvent& event) {
             if (auto guidance = readGuidance(*vessel)) noteTargets(*guidance);
         }
     }
+    if (event.name == "autopilot on") autopilotEngaged_ = true;
     if (event.name == "autopilot off" && guidanceBefore_ && vessel != nullptr) {
         cutoff_ = cutoffReason();
     }
@@ -370,6 +372,7 @@ FlightSummary FlightRun::summarise() const {
         s.final = readVessel(*vessel);
         for (const auto& tank : vessel->tanks) s.propellantCapacity += tank->maxMass;
         s.guidance = readGuidance(*vessel);
+        s.autopilotEngaged = autopilotEngaged_;
     }
     s.targetApoapsis = targetApoapsis_;
     s.targetInclination = targetInclination_;

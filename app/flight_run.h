@@ -90,6 +90,7 @@ class FlightRun : public ScriptHost {
     std::optional<double> targetInclination_;      // [deg]
     std::optional<GuidanceState> guidanceBefore_;  // at the end of the previous frame
     std::string cutoff_;
+    bool autopilotEngaged_ = false;  // at some time during the run
     bool stopRequested_ = false;
     bool untilReached_ = false;
     int interruptedBy_ = 0;  // the stop signal that ended the flight

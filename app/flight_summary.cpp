@@ -40,9 +40,14 @@ std::string summaryText(const FlightSummary& s) {
     }
     if (!s.vesselPresent) return out + "  the vessel no longer exists\n";
     const VesselReadout& f = s.final;
-    out += targetLine("apoapsis", s.targetApoapsis, f.apoapsisAltitude, true);
-    out += targetLine("periapsis", s.targetApoapsis, f.periapsisAltitude, true);
-    out += targetLine("inclination", s.targetInclination, f.inclination, false);
+    if (s.guidance && !s.autopilotEngaged) {
+        // Nothing was aimed at, so there is nothing achieved to show.
+        out += "  autopilot    never engaged: no ascent flown, no targets set\n";
+    } else {
+        out += targetLine("apoapsis", s.targetApoapsis, f.apoapsisAltitude, true);
+        out += targetLine("periapsis", s.targetApoapsis, f.periapsisAltitude, true);
+        out += targetLine("inclination", s.targetInclination, f.inclination, false);
+    }
     if (!s.cutoff.empty()) out += "  cut-off      " + s.cutoff + "\n";
     out += format("  status       %s, altitude %s, speed %.0f m/s, mass %.0f kg\n",
                   f.landed ? "landed" : "flying", kilometres(f.altitude).c_str(), f.speed, f.mass);

@@ -30,6 +30,7 @@ struct FlightSummary {
     VesselReadout final;                      // of the tracked vessel, at the end
     double propellantCapacity = 0.0;          // of its remaining tanks [kg]
     std::optional<GuidanceReadout> guidance;  // at the end
+    bool autopilotEngaged = false;            // at some time during the run
     std::optional<double> targetApoapsis;     // as set at lift-off [m]
     std::optional<double> targetInclination;  // expected at lift-off [deg]
     std::string cutoff;                       // why the autopilot disengaged, if it did

@@ -1,10 +1,12 @@
 #include "script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "files/text.h"
 #include "files/text_file.h"
+#include "nearest_name.h"
 #include "runtime/error.h"
 #include "script_verbs.h"
 
@@ -36,14 +38,6 @@ double seconds(std::string_view word) {
     return value;
 }
 
-std::string eventNames() {
-    std::string names;
-    for (const EventType& type : kEventTypes) {
-        names += (names.empty() ? "" : ", ") + std::string(type.name);
-    }
-    return names;
-}
-
 // "at 12.5" or "after booster separation + 5".
 ScriptTrigger parseTrigger(std::string_view text) {
     const auto words = splitWords(text);
@@ -58,14 +52,74 @@ ScriptTrigger parseTrigger(std::string_view text) {
         if (plus != std::string_view::npos) trigger.delay = seconds(rest.substr(plus + 1));
         const std::string_view name = sim::text::trim(rest.substr(0, plus));
         trigger.after = findEventType(name);
-        if (trigger.after == nullptr) {
-            throw Error(sim::text::quoted(name) + " is not a flight event (" + eventNames() + ")");
-        }
+        if (trigger.after == nullptr) throw Error(unknownEventMessage(name));
         return trigger;
     }
     throw Error(
         "\"" + std::string(text) +
         "\" is not a time (\"at <seconds>\") or an event (\"after <event> [+ <seconds>]\")");
+}
+
+std::string joined(const std::vector<std::string_view>& names) {
+    std::string text;
+    for (std::string_view name : names) text += (text.empty() ? "" : ", ") + std::string(name);
+    return text;
+}
+
+std::string suggestion(std::string_view typed, const std::vector<std::string_view>& known) {
+    const auto nearest = nearestName(typed, known);
+    return nearest ? "; did you mean \"" + std::string(*nearest) + "\"?" : "";
+}
+
+// The second words of the actions that begin with `first` ("mfd" → open, close, button).
+std::vector<std::string_view> actionsBeginningWith(std::string_view first) {
+    std::vector<std::string_view> family;
+    for (const ScriptVerb& verb : scriptVerbs()) {
+        const auto blank = verb.name.find(' ');
+        if (blank != std::string_view::npos &&
+            sim::text::equalsNoCase(verb.name.substr(0, blank), first)) {
+            family.push_back(verb.name.substr(blank + 1));
+        }
+    }
+    return family;
+}
+
+// The fault of a line whose first words name no action: "mfd buton" blames "buton" among the
+// MFD's actions, "mdf button" the first word.
+[[noreturn]] void unknownAction(const std::vector<std::string>& words) {
+    const std::vector<std::string_view> family = actionsBeginningWith(words[0]);
+    if (!family.empty() && words.size() < 2) {
+        throw Error(sim::text::quoted(words[0]) + " needs one of its actions: " + joined(family));
+    }
+    if (!family.empty()) {
+        const std::string first = sim::text::toLower(words[0]);
+        std::string actions;
+        for (std::string_view second : family) {
+            actions += (actions.empty() ? "" : ", ") + first + " " + std::string(second);
+        }
+        throw Error(sim::text::quoted(words[1]) + " is not one of the " + first + " actions" +
+                    suggestion(words[1], family) + " (" + actions + ")");
+    }
+    std::vector<std::string_view> names;   // every action
+    std::vector<std::string_view> firsts;  // the words an action can begin with
+    for (const ScriptVerb& verb : scriptVerbs()) {
+        names.push_back(verb.name);
+        const std::string_view first = verb.name.substr(0, verb.name.find(' '));
+        if (std::find(firsts.begin(), firsts.end(), first) == firsts.end()) firsts.push_back(first);
+    }
+    std::string meant;
+    if (const auto nearest = nearestName(words[0], firsts)) {
+        meant = *nearest;
+        const auto rest = actionsBeginningWith(meant);
+        if (words.size() >= 2 && std::any_of(rest.begin(), rest.end(), [&](std::string_view w) {
+                return sim::text::equalsNoCase(w, words[1]);
+            })) {
+            meant += " " + sim::text::toLower(words[1]);
+        }
+    }
+    throw Error(sim::text::quoted(words[0]) + " is not an action" +
+                (meant.empty() ? "" : "; did you mean \"" + meant + "\"?") +
+                " (actions: " + joined(names) + ")");
 }
 
 ScriptAction parseAction(std::string_view line) {
@@ -82,13 +136,7 @@ ScriptAction parseAction(std::string_view line) {
     if (words.size() >= 2) verb = findScriptVerb(words[0] + " " + words[1]);
     verbWords = verb != nullptr ? 2 : 1;
     if (verb == nullptr) verb = findScriptVerb(words[0]);
-    if (verb == nullptr) {
-        std::string known;
-        for (const ScriptVerb& v : scriptVerbs()) {
-            known += (known.empty() ? "" : ", ") + std::string(v.name);
-        }
-        throw Error(sim::text::quoted(words[0]) + " is not an action (" + known + ")");
-    }
+    if (verb == nullptr) unknownAction(words);
     action.verb = verb->name;
     action.args.assign(words.begin() + static_cast<std::ptrdiff_t>(verbWords), words.end());
     if (action.args.size() < verb->minArgs || action.args.size() > verb->maxArgs) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 
 #include "program.h"
 #include "run_options.h"
+#include "support/temporary_tree.h"
 
 namespace apptest {
 namespace {
@@ -40,6 +42,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadRun{{}, "", "A subcommand is required", 1},
         BadRun{{"fly", "Arvex launch"}, "", "\"fly\" is not a command", 1},
+        BadRun{{"scenaros"},
+               "",
+               "is not a command; the commands are run and scenarios; did you "
+               "mean \"scenarios\"?",
+               1},
+        BadRun{{"run", "Arvex launch", "--tree=/nowhere"},
+               "",
+               "--tree: the runtime tree \"/nowhere\" does not exist",
+               1},
+        BadRun{{"scenarios", "--tree=/"}, "", "--tree: \"/\" is not a runtime tree", 1},
         BadRun{{"run"}, "", "scenario is required", 1},
         BadRun{{"run", "Arvex launch", "--bogus"}, "", "--bogus", 1},
         BadRun{{"run", "Arvex launch", "--fixedstep=-1"}, "", "--fixedstep", 1},
@@ -73,6 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                1},
         BadRun{
             {"run", "Arvex launch", "--until=staging"}, "", "\"staging\" is not a flight event", 1},
+        BadRun{{"run", "Arvex launch", "--until=boster-separation"},
+               "",
+               "did you mean \"booster separation\"?",
+               1},
         BadRun{{"run", "No such scenario"}, "", "scenario \"No such scenario\" not found", 1},
         BadRun{{"run", "Arvex launch", "--script=missing.txt"}, "", "missing.txt", 1},
         // A file without line ends is refused at its first long line, not read until the memory
@@ -124,6 +140,27 @@ TEST(CommandLine, HelpExplainsOptionsActionsEventsAndExitStatus) {
             EXPECT_NE(result.out.find(topic), std::string::npos) << help << ": " << topic;
         }
     }
+}
+
+TEST(CommandLine, VersionAndTheTreesScenariosWithTheirDescriptions) {
+    Scratch scratch;
+    const ProgramResult version = scratch.run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("arvex-sim [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+        << version.out;
+
+    // A scenario of the tree's own, in a folder, with a description over two lines.
+    const support::TemporaryTree tree("scenario-list", support::kScenarios);
+    tree.Write("Scenarios/Tests/Pad.scn",
+               "BEGIN_DESC\nOne core on the pad,\nfuelled.\nEND_DESC\n"
+               "BEGIN_SHIPS\nEND_SHIPS\n");
+    const ProgramResult list = scratch.run({"scenarios", "--tree=" + tree.root().string()});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_NE(list.out.find("\nTests/Pad\n    One core on the pad, fuelled.\n"), std::string::npos)
+        << list.out;
+    EXPECT_NE(list.out.find("\nArvex launch\n    The Arvex heavy launch vehicle"),
+              std::string::npos)
+        << list.out;
 }
 
 TEST(CommandLine, NoFramesStillWritesEveryOutput) {

@@ -182,6 +182,15 @@ TEST_F(DemoFlight, ReportShowsPlotsPicturesAndLinksToItsFiles) {
     }
 }
 
+// A vehicle left on the pad has nothing achieved to compare with targets never set.
+TEST(Summary, AutopilotNeverEngagedIsSaidInPlaceOfAchievedFigures) {
+    Scratch scratch;
+    const ProgramResult result = scratch.run({"run", "Arvex two-booster launch", "--runtime=5"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(linesWith(result.out, "  autopilot    never engaged").size(), 1u) << result.out;
+    EXPECT_TRUE(linesWith(result.out, "achieved").empty()) << result.out;
+}
+
 // Scenarios saved at several moments come back as they were saved, and each flies on to orbit.
 TEST(SavedFlight, LoadsAsSavedAndFliesOnToOrbit) {
     Scratch scratch;
