@@ -70,8 +70,24 @@ std::string describeTrigger(const ScriptTrigger& trigger) {
 
 }  // namespace
 
+namespace {
+
+sim::SimulationOptions hostOptions() {
+    sim::SimulationOptions options;
+    options.warningSink = [](const std::string& message) {
+        std::fflush(stdout);  // after the log lines it follows
+        std::fprintf(stderr, "arvex-sim: warning: %s\n", message.c_str());
+    };
+    return options;
+}
+
+}  // namespace
+
 FlightRun::FlightRun(const RunOptions& options, ConsoleLog& log)
-    : options_(options), log_(log), simulation_(options.tree), recorder_(options.csvRate) {
+    : options_(options),
+      log_(log),
+      simulation_(options.tree, hostOptions()),
+      recorder_(options.csvRate) {
     if (!options.script.empty()) {
         player_ = std::make_unique<ScriptPlayer>(readScript(options.script, options.scriptName));
     }

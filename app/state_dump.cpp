@@ -3,9 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "files/scenario_writer.h"
+#include "files/scenario_saver.h"
 #include "files/text.h"
-#include "vessel/vessel_load.h"
 #include "vessel_readout.h"
 
 namespace app {
@@ -113,14 +112,9 @@ json animations(const sim::HostVessel& v) {
 }
 
 json scenarioLines(const sim::HostVessel& v) {
-    sim::ScenarioWriter out;
-    if (VESSEL2* callbacks = v.callbacks()) {
-        callbacks->clbkSaveState(out.handle());
-    } else {
-        sim::writeDefaultState(v, out.handle());
-    }
     json lines = json::array();
-    sim::text::forEachLine(out.text(), [&](std::string_view line) { lines.push_back(text(line)); });
+    sim::text::forEachLine(sim::vesselStateText(v),
+                           [&](std::string_view line) { lines.push_back(text(line)); });
     return lines;
 }
 

@@ -43,13 +43,21 @@ double magnitude(const std::vector<double>& n) {
     return length;
 }
 
-std::optional<std::vector<double>> numbers(std::string_view rest, std::size_t count) {
+// The first `count` numbers of a line's values, and whether nothing but blanks follows them (a
+// decimal comma in the last one, "28,6", reads as 28 and leaves ",6").
+struct Numbers {
+    std::vector<double> values;
+    bool complete = true;
+};
+
+std::optional<Numbers> numbers(std::string_view rest, std::size_t count) {
     std::istringstream in{std::string(rest)};
-    std::vector<double> values(count);
-    for (double& v : values) {
+    Numbers n{std::vector<double>(count)};
+    for (double& v : n.values) {
         if (!(in >> v)) return std::nullopt;
     }
-    return values;
+    n.complete = (in >> std::ws).eof();
+    return n;
 }
 
 VECTOR3 vec(const std::vector<double>& n, double scale = 1.0) {
@@ -70,20 +78,27 @@ bool isPropellantLevel(double level) {
     return level >= 0.0 && level <= 1.0;
 }
 
-// "index:level" tokens of PRPLEVEL and THLEVEL.
+// "index:level" tokens of PRPLEVEL and THLEVEL; `complete` turns false for a token with text
+// after its level ("0:1.O" reads as 1).
 template <typename Spec>
-bool indexLevels(std::string_view rest, std::vector<Spec>& out, bool (*acceptable)(double)) {
+bool indexLevels(std::string_view rest, std::vector<Spec>& out, bool (*acceptable)(double),
+                 bool& complete) {
     std::istringstream in{std::string(rest)};
     std::string token;
     while (in >> token) {
         unsigned index = 0;
         double level = 0.0;
-        if (std::sscanf(token.c_str(), "%u:%lf", &index, &level) != 2 || !acceptable(level))
+        int used = 0;
+        if (std::sscanf(token.c_str(), "%u:%lf%n", &index, &level, &used) != 2 ||
+            !acceptable(level))
             return false;
+        if (static_cast<std::size_t>(used) != token.size()) complete = false;
         out.push_back(Spec{index, level});
     }
     return true;
 }
+
+constexpr const char* kTextAfterValues = "text after the values";
 
 class LineParser {
   public:
@@ -121,9 +136,15 @@ class LineParser {
         if (key("ALT"))
             return readVector("ALT", 1, kDistanceBound, [&](auto& n) { status_.vrot.x = n[0]; });
         if (key("ELEMENTS")) return fail("ELEMENTS lines are not supported; give RPOS and RVEL");
+        if (key("IDS") || key("NAVFREQ") || key("XPDR") || key("RCSMODE") || key("AFCMODE"))
+            return;  // radios and control modes the headless host does not model
         if (key("ATTACHED")) return readAttached();
-        // IDS, NAVFREQ, XPDR, RCSMODE, AFCMODE, FLIGHTDATA and unknown lines: nothing to do.
+        if (key("FLIGHTDATA")) return;
+        unread_ = "";  // a key the host does not know
     }
+
+    // Why the line was not understood: empty for an unknown key, else what was left unread.
+    const std::optional<std::string>& unread() const { return unread_; }
 
   private:
     bool key(std::string_view k) {
@@ -146,9 +167,10 @@ class LineParser {
     void readVector(const char* name, std::size_t count, const Bound& bound, Apply apply) {
         const auto n = numbers(rest_, count);
         if (!n) return fail(std::string("unreadable ") + name + " line");
-        if (!(magnitude(*n) <= bound.limit))
+        if (!(magnitude(n->values) <= bound.limit))
             return fail(std::string("unreadable ") + name + " line: " + bound.beyond);
-        apply(*n);
+        if (!n->complete) unread_ = kTextAfterValues;
+        apply(n->values);
     }
 
     void readStatus() {
@@ -171,16 +193,19 @@ class LineParser {
     void readLevels(const char* name, std::vector<Spec>* list, DWORD flag,
                     bool (*acceptable)(double)) {
         std::vector<Spec> parsed;
-        if (!indexLevels(rest_, parsed, acceptable))
+        bool complete = true;
+        if (!indexLevels(rest_, parsed, acceptable, complete))
             return fail(std::string("unreadable ") + name + " line");
+        if (!complete) unread_ = kTextAfterValues;
         if (list != nullptr) list->insert(list->end(), parsed.begin(), parsed.end());
         noteList(flag);
     }
 
     void readFuel() {
         const auto n = numbers(rest_, 1);
-        if (!n || !isPropellantLevel(n->front())) return fail("unreadable FUEL line");
-        if (load_) load_->fuel.push_back({kAllResources, n->front()});
+        if (!n || !isPropellantLevel(n->values.front())) return fail("unreadable FUEL line");
+        if (!n->complete) unread_ = kTextAfterValues;
+        if (load_) load_->fuel.push_back({kAllResources, n->values.front()});
         noteList(VS_FUELLIST);
     }
 
@@ -212,6 +237,7 @@ class LineParser {
     std::string_view rest_;
     VESSELSTATUS2& status_;
     VesselLoad* load_;
+    std::optional<std::string> unread_;
 };
 
 std::string vectorText(const VECTOR3& v, int decimals, double scale = 1.0) {
@@ -236,7 +262,13 @@ VesselLoad::VesselLoad() {
 }
 
 void parseDefaultLine(const char* line, VESSELSTATUS2& status, VesselLoad* load) {
-    if (line != nullptr) LineParser(line, status, load).run();
+    if (line == nullptr) return;
+    LineParser parser(line, status, load);
+    parser.run();
+    if (load == nullptr || !parser.unread() || load->cursor->taken()) return;
+    const int number = load->cursor->lineNumber();
+    if (!load->unread.empty() && load->unread.back().number == number) return;  // offered twice
+    load->unread.push_back({number, std::string(text::trim(line)), *parser.unread()});
 }
 
 void applyStatus2(HostVessel& vessel, const VESSELSTATUS2& vs) {

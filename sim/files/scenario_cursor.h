@@ -21,12 +21,19 @@ class ScenarioCursor : public HostFile {
 
     // "<file>:<line>" of the line returned last, for messages.
     std::string location() const;
+    int lineNumber() const { return currentNumber_; }  // of the line returned last
+
+    // The payload library took the line returned last: when the module offers it to the default
+    // parser too, the host knows it was not lost.
+    void markTaken() { taken_ = true; }
+    bool taken() const { return taken_; }
 
   private:
     std::string source_;
     std::vector<ScenarioLine> lines_;
     std::size_t next_ = 0;
     int currentNumber_ = 0;
+    bool taken_ = false;
     std::string buffer_;
 };
 

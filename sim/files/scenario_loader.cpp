@@ -1,7 +1,10 @@
 #include "files/scenario_loader.h"
 
+#include <set>
+
 #include "files/scenario_cursor.h"
 #include "files/scenario_file.h"
+#include "files/scenario_saver.h"
 #include "files/text.h"
 #include "physics/date.h"
 #include "runtime/error.h"
@@ -26,6 +29,7 @@ struct LoadedVessel {
     // may create thrusters in clbkPostCreation (the core its booster engine), and their levels
     // would otherwise be lost with every save and load.
     std::vector<VESSELSTATUS2::THRUSTSPEC> laterThrusterLevels;
+    std::vector<UnreadLine> unread;
 };
 
 std::vector<VESSELSTATUS2::THRUSTSPEC> levelsBeyond(const VesselLoad& load, std::size_t count) {
@@ -72,7 +76,38 @@ LoadedVessel loadShip(World& world, const ScenarioFile& scenario, const ShipBloc
         applyStatus2(*vessel, load.status);
     }
     auto later = levelsBeyond(load, vessel->thrusters.size());
-    return {&world.insert(std::move(vessel)), load.attachment, std::move(later)};
+    return {&world.insert(std::move(vessel)), load.attachment, std::move(later),
+            std::move(load.unread)};
+}
+
+// The key a scenario line begins with, in lower case.
+std::string keyOf(std::string_view line) {
+    line = text::trim(line);
+    return text::toLower(line.substr(0, line.find_first_of(" \t")));
+}
+
+std::string describe(const UnreadLine& line) {
+    return "line " + std::to_string(line.number) + " \"" + line.text + "\" (" +
+           (line.why.empty() ? "unknown key" : line.why) + ")";
+}
+
+// One warning per vessel for the lines the default parser did not understand. A module may read
+// a line of its own and still offer it to the default parser (the core its flight computer's
+// lines); such a line's key is among those the vessel writes when saved.
+void warnUnread(World& world, const std::string& source, const LoadedVessel& loaded) {
+    if (loaded.unread.empty()) return;
+    std::set<std::string> ownKeys;
+    text::forEachLine(vesselStateText(*loaded.vessel),
+                      [&](std::string_view line) { ownKeys.insert(keyOf(line)); });
+    std::string lines;
+    for (const UnreadLine& line : loaded.unread) {
+        if (line.why.empty() && ownKeys.count(keyOf(line.text)) != 0) continue;
+        lines += (lines.empty() ? "" : ", ") + describe(line);
+    }
+    if (lines.empty()) return;
+    world.warn(source + ": vessel \"" + loaded.vessel->name +
+               "\": neither the host nor the vessel's module understood " + lines +
+               "; ignored, and left out when the scenario is saved");
 }
 
 void bindAttachment(World& world, HostVessel& child, const PendingAttachment& pending) {
@@ -121,6 +156,7 @@ void loadScenarioFile(World& world, const ScenarioFile& scenario) {
         world.postCreation(*l.vessel);
         applyLaterThrusterLevels(l);
     }
+    for (const LoadedVessel& l : loaded) warnUnread(world, scenario.source, l);
 }
 
 namespace {

@@ -14,17 +14,27 @@ namespace {
 // The host writes the date with 10 decimals (about 10 µs).
 constexpr int kDateDecimals = 10;
 
-void writeVessel(HostVessel& vessel, ScenarioWriter& out) {
-    out.line(vessel.name + ":" + vessel.className);
+void writeState(const HostVessel& vessel, ScenarioWriter& out) {
     if (VESSEL2* v2 = vessel.callbacks()) {
         v2->clbkSaveState(out.handle());
     } else {
         writeDefaultState(vessel, out.handle());
     }
+}
+
+void writeVessel(const HostVessel& vessel, ScenarioWriter& out) {
+    out.line(vessel.name + ":" + vessel.className);
+    writeState(vessel, out);
     out.line("END");
 }
 
 }  // namespace
+
+std::string vesselStateText(const HostVessel& vessel) {
+    ScenarioWriter out;
+    writeState(vessel, out);
+    return out.text();
+}
 
 std::string scenarioText(World& world) {
     ScenarioWriter out;

@@ -36,6 +36,12 @@ void rejectLine(const std::string& message) {
     if (load.error.empty()) load.error = load.cursor->location() + ": " + message;
 }
 
+// The module offers the line to the host's default parser next: the host learns it is owned.
+void noteLineTaken() {
+    World* w = activeWorld();
+    if (w != nullptr && w->activeLoad != nullptr) w->activeLoad->cursor->markTaken();
+}
+
 PayloadPose poseOn(const AttachmentFrame& carrierPoint, const AttachmentFrame& payloadPoint) {
     const MATRIX3 rotation = physics::AttachmentRotation(carrierPoint, payloadPoint);
     return {rotation, carrierPoint.pos - mul(rotation, payloadPoint.pos)};
@@ -73,6 +79,7 @@ std::string Carrier::where() const {
 
 bool Carrier::loadLine(std::string_view line) {
     if (!isPayloadLine(line)) return false;
+    noteLineTaken();
     const std::optional<PayloadEntry> entry = parsePayloadLine(line);
     const std::string problem = entry ? problemWith(*entry)
                                       : "payload line \"" + std::string(line) +

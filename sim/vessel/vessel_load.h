@@ -21,6 +21,13 @@ struct PendingAttachment {
     std::string location;  // "<file>:<line>"
 };
 
+// A line of the vessel's block that the default parser was offered and did not understand.
+struct UnreadLine {
+    int number = 0;  // in the scenario file
+    std::string text;
+    std::string why;  // empty for a key the host does not know; else what it could not read
+};
+
 struct VesselLoad {
     VesselLoad();
 
@@ -28,14 +35,16 @@ struct VesselLoad {
     std::vector<VESSELSTATUS2::FUELSPEC> fuel;
     std::vector<VESSELSTATUS2::THRUSTSPEC> thrusters;
     std::optional<PendingAttachment> attachment;
-    std::string error;  // "<file>:<line>: ..." of the first bad line
+    std::string error;               // "<file>:<line>: ..." of the first bad line
+    std::vector<UnreadLine> unread;  // in file order, the payload library's lines left out
     ScenarioCursor* cursor = nullptr;
     std::string vesselName;
 };
 
 // Offers one line to the default parser. With `load` (the host's own status record) the
 // propellant and thruster lists and the ATTACHED line are kept; a bad value is recorded in
-// load->error. Lines the default parser does not know are ignored.
+// load->error, and a line the default parser does not know or reads only in part (text after
+// its values) in load->unread. Such lines are otherwise ignored, as the real host ignores them.
 void parseDefaultLine(const char* line, VESSELSTATUS2& status, VesselLoad* load);
 
 // Applies a VESSELSTATUS2 to the vessel: propellant and thruster levels, then the kinematic

@@ -132,6 +132,48 @@ TEST_F(ScenarioTest, ScenarioFileWrittenWholeOrNotAtAll) {
     EXPECT_FALSE(fs::exists(nowhere));
 }
 
+// The real host ignores lines it does not understand; this one also says so, once per vessel,
+// and a save still leaves them out.
+TEST_F(ScenarioTest, LinesNobodyUnderstoodAreNamedOncePerVesselAndDroppedWhenSaved) {
+    sim::Simulation& s = Start();
+    s.loadScenarioText(scenarioWithShips("Box:Tests/Plain\n"
+                                         "  STATUS Landed Earth\n"
+                                         "  POS -80.6041 28,6084\n"  // line 9
+                                         "  HEADNIG 90\n"
+                                         "  IDS 0:1 100\n"
+                                         "  NAVFREQ 0 0\n"
+                                         "  XPDR 0\n"
+                                         "  RCSMODE 1\n"
+                                         "  AFCMODE 0\n"
+                                         "  FLIGHTDATA\n"
+                                         "END\n"
+                                         "P1:Tests/Probe\n"
+                                         "  VALUE 3.5\n"  // the module's own, line 19
+                                         "  PRPLEVEL 0:1.O\n"
+                                         "  FOO bar ; a comment\n"
+                                         "END\n"),
+                       "typo.scn");
+    ASSERT_EQ(warnings.size(), 2u) << testing::PrintToString(warnings);
+    EXPECT_EQ(warnings[0],
+              "typo.scn: vessel \"Box\": neither the host nor the vessel's module understood line "
+              "9 \"POS -80.6041 28,6084\" (text after the values), line 10 \"HEADNIG 90\" (unknown "
+              "key); ignored, and left out when the scenario is saved");
+    EXPECT_EQ(warnings[1].rfind("typo.scn: vessel \"P1\": neither the host nor the vessel's module "
+                                "understood line 20 \"PRPLEVEL 0:1.O\" (text after the values), "
+                                "line 21 \"FOO bar\" (unknown key);",
+                                0),
+              0u)
+        << warnings[1];
+    // What could be read was: the tank is full, the latitude the whole degrees before the comma.
+    EXPECT_DOUBLE_EQ(s.findVessel("P1")->tanks.at(0)->mass,
+                     s.findVessel("P1")->tanks.at(0)->maxMass);
+    EXPECT_NEAR(s.findVessel("Box")->body.surface.latitude, 28.0 * RAD, 1e-12);
+    const std::string saved = s.saveScenarioText();
+    for (const char* dropped : {"HEADNIG", "FOO", "1.O", "28,6"}) {
+        EXPECT_EQ(saved.find(dropped), std::string::npos) << dropped;
+    }
+}
+
 struct BadScenario {
     const char* name;
     std::string text;
