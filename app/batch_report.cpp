@@ -113,9 +113,13 @@ std::vector<std::pair<std::string, Plot>> sweepPlots(const std::vector<CaseResul
     };
     std::vector<std::pair<std::string, Plot>> plots;
     for (const Spec& spec : specs) {
-        Plot plot{spec.title, "case", spec.yLabel, {}, {}, std::nullopt, std::nullopt};
+        Plot plot;
+        plot.title = spec.title;
+        plot.x.label = "case";
+        plot.y.label = spec.yLabel;
         for (int mode : modesIn(results)) {
-            PlotSeries series{guidanceModeName(mode), colourOf(mode), {}, true};
+            PlotSeries series{guidanceModeName(mode), colourOf(mode), {}};
+            series.dots = true;
             for (const CaseResult& r : flownWith(results, mode))
                 series.points.emplace_back(r.flight.index, spec.value(r));
             plot.series.push_back(series);
@@ -137,13 +141,11 @@ std::vector<std::pair<std::string, Plot>> dispersionPlots(const std::vector<Case
         if (all.empty()) continue;
         const auto [lowest, highest] = std::minmax_element(all.begin(), all.end());
         const double low = *lowest, width = std::max(*highest - low, 1e-9) / kHistogramBins;
-        Plot plot{format("Distribution of the %s", q.name),
-                  format("%s [%s]", q.name, q.unit),
-                  "flights",
-                  {},
-                  {},
-                  0.0,
-                  std::nullopt};
+        Plot plot;
+        plot.title = format("Distribution of the %s", q.name);
+        plot.x.label = format("%s [%s]", q.name, q.unit);
+        plot.y.label = "flights";
+        plot.y.min = 0.0;
         for (int mode : modes) {
             std::vector<int> counts(kHistogramBins, 0);
             for (const CaseResult& r : flownWith(results, mode)) {
@@ -151,7 +153,7 @@ std::vector<std::pair<std::string, Plot>> dispersionPlots(const std::vector<Case
                     std::clamp(static_cast<int>((q.value(r) - low) / width), 0, kHistogramBins - 1);
                 ++counts[static_cast<std::size_t>(bin)];
             }
-            PlotSeries series{guidanceModeName(mode), colourOf(mode), {}, false};
+            PlotSeries series{guidanceModeName(mode), colourOf(mode), {}};
             series.points.emplace_back(low, 0.0);
             for (int bin = 0; bin < kHistogramBins; ++bin) {
                 const double count = counts[static_cast<std::size_t>(bin)];
@@ -165,15 +167,13 @@ std::vector<std::pair<std::string, Plot>> dispersionPlots(const std::vector<Case
         std::replace(file.begin(), file.end(), ' ', '-');
         plots.emplace_back(file, plot);
     }
-    Plot scatter{"Apoapsis against periapsis",
-                 "periapsis [km]",
-                 "apoapsis [km]",
-                 {},
-                 {},
-                 std::nullopt,
-                 std::nullopt};
+    Plot scatter;
+    scatter.title = "Apoapsis against periapsis";
+    scatter.x.label = "periapsis [km]";
+    scatter.y.label = "apoapsis [km]";
     for (int mode : modes) {
-        PlotSeries series{guidanceModeName(mode), colourOf(mode), {}, true};
+        PlotSeries series{guidanceModeName(mode), colourOf(mode), {}};
+        series.dots = true;
         for (const CaseResult& r : flownWith(results, mode))
             series.points.emplace_back(r.periapsisKm, r.apoapsisKm);
         scatter.series.push_back(series);

@@ -114,7 +114,7 @@ const Figure kFigures[] = {
 };
 
 PlotSeries seriesOf(const Telemetry& t, const Figure& f, const char* colour) {
-    PlotSeries s{t.name, colour, {}, false};
+    PlotSeries s{t.name, colour, {}};
     const std::vector<double>& time = t.column(kMissionTime);
     const std::vector<double>& values = t.column(f.column);
     for (std::size_t i = 0; i < time.size(); ++i) {
@@ -169,10 +169,11 @@ int runCompare(const CompareOptions& options) {
         sim::text::xmlEscaped(a.name) + " against " + sim::text::xmlEscaped(b.name) + "</h1>\n" +
         table + "<div class=\"grid\">\n";
     for (const Figure& f : kFigures) {
-        const Plot plot{f.title,     "mission time [s]",
-                        f.yLabel,    {seriesOf(a, f, kColourA), seriesOf(b, f, kColourB)},
-                        {},          std::nullopt,
-                        std::nullopt};
+        Plot plot;
+        plot.title = f.title;
+        plot.x.label = "mission time [s]";
+        plot.y.label = f.yLabel;
+        plot.series = {seriesOf(a, f, kColourA), seriesOf(b, f, kColourB)};
         sim::writeFileAtomically((options.out / "plots" / f.file).string(), plotSvg(plot));
         html += std::string("<img src=\"plots/") + f.file + "\" alt=\"" + f.title + "\">\n";
     }

@@ -1,8 +1,11 @@
 #include "flight_plots.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
-#include <optional>
 
+#include "physics/earth.h"
+#include "text_format.h"
 #include "units.h"
 
 namespace app {
@@ -11,104 +14,238 @@ namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
+// A vessel that went less far than this (a vehicle left on its pad) has no path to plot.
+constexpr double kShortestPath = 10.0;  // [m]
+
+constexpr const char* kBlue = "#1f77b4";
+constexpr const char* kOrange = "#ff7f0e";
+constexpr const char* kGreen = "#2ca02c";
+constexpr const char* kRed = "#d62728";
+constexpr const char* kPurple = "#9467bd";
+constexpr const char* kBrown = "#8c564b";
+constexpr const char* kPink = "#e377c2";
+constexpr const char* kCyan = "#17becf";
+constexpr const char* kTarget = "#555";
+
 using Reading = double (*)(const TelemetrySample&);
 
-struct SeriesSpec {
-    const char* name;
-    const char* colour;
-    Reading value;
-};
-
-struct PlotSpec {
-    const char* file;
-    const char* title;
-    const char* yLabel;
-    std::vector<SeriesSpec> series;
-    std::optional<double> yMin;
-    std::optional<double> yMax;
-};
-
-double phaseOf(const TelemetrySample& s) {
-    return s.guidance ? s.guidance->phase : kNone;
+double km(double metres) {
+    return metres / kMetresPerKilometre;
 }
 
-const std::vector<PlotSpec>& plotSpecs() {
-    static const std::vector<PlotSpec> specs = {
-        {"altitude.svg",
-         "Altitude",
-         "altitude [km]",
-         {{"altitude", "#1f77b4",
-           [](const TelemetrySample& s) { return s.vessel.altitude / kMetresPerKilometre; }}},
-         0.0,
-         std::nullopt},
-        {"speed.svg",
-         "Speed",
-         "speed [m/s]",
-         {{"inertial", "#1f77b4", [](const TelemetrySample& s) { return s.vessel.speed; }},
-          {"air", "#ff7f0e", [](const TelemetrySample& s) { return s.vessel.airspeed; }}},
-         0.0,
-         std::nullopt},
-        // The periapsis lies deep inside the Earth until late in the ascent: the plot shows
-        // the range from the ground up.
-        {"apsides.svg",
-         "Apoapsis and periapsis",
-         "altitude above 6371026 m [km]",
-         {{"apoapsis", "#2ca02c",
-           [](const TelemetrySample& s) {
-               return s.vessel.apoapsisAltitude / kMetresPerKilometre;
-           }},
-          {"periapsis", "#d62728",
-           [](const TelemetrySample& s) {
-               return s.vessel.periapsisAltitude / kMetresPerKilometre;
-           }}},
-         0.0,
-         std::nullopt},
-        {"throttle.svg",
-         "Main engine throttle",
-         "throttle [0-1]",
-         {{"throttle", "#9467bd", [](const TelemetrySample& s) { return s.vessel.throttle; }}},
-         0.0,
-         1.0},
-        {"acceleration.svg",
-         "Sensed acceleration",
-         "acceleration [m/s^2]",
-         {{"acceleration", "#8c564b", [](const TelemetrySample& s) { return s.acceleration; }}},
-         0.0,
-         std::nullopt},
-        {"dynamic-pressure.svg",
-         "Dynamic pressure",
-         "dynamic pressure [kPa]",
-         {{"q", "#e377c2",
-           [](const TelemetrySample& s) {
-               return s.vessel.dynamicPressure / kPascalsPerKilopascal;
-           }}},
-         0.0,
-         std::nullopt},
-        {"phase.svg", "Guidance phase", "phase [0-4]", {{"phase", "#17becf", phaseOf}}, 0.0, 4.0},
-    };
-    return specs;
+double guidance(const TelemetrySample& s, double GuidanceReadout::*field) {
+    return s.guidance ? (*s.guidance).*field : kNone;
+}
+
+// What the plots of one flight share: the time axis and the moments marked on it.
+class FlightPlotter {
+  public:
+    FlightPlotter(const std::vector<TelemetrySample>& samples, const FlightSummary& summary)
+        : samples_(samples), summary_(summary) {
+        for (const LoggedEvent& e : summary.events) {
+            if (isMilestone(e.event.name)) milestones_.push_back(&e);
+        }
+    }
+
+    // Mission time where the lift-off is known, else simulation time.
+    double timeOf(double simulationTime) const {
+        return summary_.liftoffTime ? simulationTime - *summary_.liftoffTime : simulationTime;
+    }
+
+    Plot timePlot(std::string id, std::string title, std::string yLabel) const {
+        Plot plot;
+        plot.id = std::move(id);
+        plot.title = std::move(title);
+        plot.x.label = summary_.liftoffTime ? "mission time [s]" : "simulation time [s]";
+        plot.y.label = std::move(yLabel);
+        for (const LoggedEvent* e : milestones_) {
+            plot.markers.push_back({timeOf(e->event.time), std::string(e->event.name)});
+        }
+        return plot;
+    }
+
+    PlotSeries overTime(std::string name, const char* colour, Reading value,
+                        YAxis axis = YAxis::kLeft, bool dashed = false) const {
+        PlotSeries series{std::move(name), colour, {}, axis, dashed};
+        for (const TelemetrySample& s : samples_) {
+            series.points.emplace_back(timeOf(s.time), value(s));
+        }
+        return series;
+    }
+
+    // A path through (x, y) with the milestones marked on it where it passes them.
+    Plot pathPlot(std::string id, std::string title, Reading x, Reading y) const {
+        Plot plot;
+        plot.id = std::move(id);
+        plot.title = std::move(title);
+        PlotSeries path{summary_.vessel, kBlue, {}, YAxis::kLeft, false};
+        for (const TelemetrySample& s : samples_) path.points.emplace_back(x(s), y(s));
+        plot.series.push_back(std::move(path));
+        for (const LoggedEvent* e : milestones_) {
+            if (const TelemetrySample* s = sampleAt(e->event.time)) {
+                plot.spots.push_back({x(*s), y(*s), std::string(e->event.name)});
+            }
+        }
+        return plot;
+    }
+
+  private:
+    // The first sample at or after `time`, if the recording reaches it.
+    const TelemetrySample* sampleAt(double time) const {
+        const auto it =
+            std::lower_bound(samples_.begin(), samples_.end(), time,
+                             [](const TelemetrySample& s, double t) { return s.time < t; });
+        return it == samples_.end() ? nullptr : &*it;
+    }
+
+    const std::vector<TelemetrySample>& samples_;
+    const FlightSummary& summary_;
+    std::vector<const LoggedEvent*> milestones_;
+};
+
+// The periapsis lies deep inside the Earth until late in the ascent: the plot shows the range
+// from the ground up.
+Plot altitudePlot(const FlightPlotter& p, const FlightSummary& summary) {
+    Plot plot = p.timePlot("altitude", "Altitude and apsides", "altitude [km]");
+    plot.y.min = 0.0;
+    plot.series = {
+        p.overTime("altitude", kBlue,
+                   [](const TelemetrySample& s) { return km(s.vessel.altitude); }),
+        p.overTime("apoapsis", kGreen,
+                   [](const TelemetrySample& s) { return km(s.vessel.apoapsisAltitude); }),
+        p.overTime("periapsis", kRed,
+                   [](const TelemetrySample& s) { return km(s.vessel.periapsisAltitude); })};
+    if (summary.targetApoapsis) {
+        plot.levels.push_back({km(*summary.targetApoapsis),
+                               format("target %.0f km", km(*summary.targetApoapsis)), kTarget});
+    }
+    return plot;
+}
+
+Plot speedPlot(const FlightPlotter& p, const FlightSummary& summary) {
+    Plot plot = p.timePlot("speed", "Speed", "speed [m/s]");
+    plot.y.min = 0.0;
+    plot.series = {
+        p.overTime("inertial", kBlue, [](const TelemetrySample& s) { return s.vessel.speed; }),
+        p.overTime("air", kOrange, [](const TelemetrySample& s) { return s.vessel.airspeed; })};
+    if (summary.targetApoapsis) {
+        // The speed a circular orbit at the target altitude asks for.
+        const double circular =
+            std::sqrt(sim::physics::earth::kGM / (kAltitudeDatum + *summary.targetApoapsis));
+        plot.levels.push_back(
+            {circular,
+             format("circular at %.0f km: %.0f m/s", km(*summary.targetApoapsis), circular),
+             kTarget});
+    }
+    return plot;
+}
+
+Plot throttlePlot(const FlightPlotter& p) {
+    Plot plot = p.timePlot("throttle", "Throttle and acceleration limiter", "throttle [0-1]");
+    plot.y.min = 0.0;
+    plot.y.max = 1.0;
+    plot.y2 = PlotAxis{"acceleration [m/s²]", 0.0, std::nullopt};
+    plot.series = {
+        p.overTime("throttle", kPurple, [](const TelemetrySample& s) { return s.vessel.throttle; }),
+        p.overTime(
+            "limiter's measure", kBrown,
+            [](const TelemetrySample& s) {
+                return guidance(s, &GuidanceReadout::limiterAcceleration);
+            },
+            YAxis::kRight),
+        p.overTime(
+            "limit", kTarget,
+            [](const TelemetrySample& s) { return guidance(s, &GuidanceReadout::accelLimit); },
+            YAxis::kRight, true)};
+    return plot;
+}
+
+Plot dynamicPressurePlot(const FlightPlotter& p, const FlightSummary& summary) {
+    Plot plot = p.timePlot("dynamic-pressure", "Dynamic pressure", "dynamic pressure [kPa]");
+    plot.y.min = 0.0;
+    plot.series = {p.overTime("q", kPink, [](const TelemetrySample& s) {
+        return s.vessel.dynamicPressure / kPascalsPerKilopascal;
+    })};
+    const Extreme& maxQ = summary.maxDynamicPressure;
+    if (maxQ.value > 0.0) {
+        const double kPa = maxQ.value / kPascalsPerKilopascal;
+        plot.spots.push_back({p.timeOf(maxQ.time), kPa, format("max q %.1f kPa", kPa)});
+    }
+    return plot;
+}
+
+Plot pitchPlot(const FlightPlotter& p) {
+    Plot plot = p.timePlot("pitch", "Pitch and guidance setpoint", "angle above the horizon [deg]");
+    plot.series = {
+        p.overTime("pitch", kBlue, [](const TelemetrySample& s) { return s.vessel.pitch; }),
+        p.overTime(
+            "setpoint", kOrange,
+            [](const TelemetrySample& s) { return guidance(s, &GuidanceReadout::pitchSetpoint); },
+            YAxis::kLeft, true),
+        p.overTime("flight path", kGreen,
+                   [](const TelemetrySample& s) { return s.vessel.flightPathAngle; })};
+    return plot;
+}
+
+Plot massPlot(const FlightPlotter& p) {
+    Plot plot = p.timePlot("mass", "Mass", "mass [t]");
+    plot.y.min = 0.0;
+    plot.series = {
+        p.overTime("total", kBlue,
+                   [](const TelemetrySample& s) { return s.vessel.mass / kKilogramsPerTonne; }),
+        p.overTime("propellant", kCyan, [](const TelemetrySample& s) {
+            return s.vessel.propellant / kKilogramsPerTonne;
+        })};
+    return plot;
+}
+
+Plot trajectoryPlot(const FlightPlotter& p) {
+    Plot plot = p.pathPlot(
+        "trajectory", "Altitude over downrange distance",
+        [](const TelemetrySample& s) { return km(s.downrange); },
+        [](const TelemetrySample& s) { return km(s.vessel.altitude); });
+    plot.x.label = "downrange distance [km]";
+    plot.y.label = "altitude [km]";
+    plot.y.min = 0.0;
+    return plot;
+}
+
+// Longitudes across the date line break the line instead of crossing the picture.
+Plot groundTrackPlot(const FlightPlotter& p) {
+    Plot plot = p.pathPlot(
+        "ground-track", "Ground track", [](const TelemetrySample& s) { return s.vessel.longitude; },
+        [](const TelemetrySample& s) { return s.vessel.latitude; });
+    plot.x.label = "longitude [deg]";
+    plot.y.label = "latitude [deg]";
+    plot.sameScale = true;
+    auto& points = plot.series.front().points;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (std::abs(points[i].first - points[i - 1].first) > 180.0) {
+            points.insert(points.begin() + static_cast<std::ptrdiff_t>(i), {kNone, kNone});
+            ++i;
+        }
+    }
+    return plot;
 }
 
 }  // namespace
 
-std::vector<NamedPlot> flightPlots(const std::vector<TelemetrySample>& samples,
-                                   const std::vector<LoggedEvent>& events) {
-    std::vector<PlotMarker> markers;
-    for (const LoggedEvent& e : events) {
-        if (isMilestone(e.event.name)) markers.push_back({e.event.time, std::string(e.event.name)});
-    }
-    std::vector<NamedPlot> plots;
-    for (const PlotSpec& spec : plotSpecs()) {
-        Plot plot{spec.title, "simulation time [s]", spec.yLabel, {}, markers, spec.yMin,
-                  spec.yMax};
-        for (const SeriesSpec& s : spec.series) {
-            PlotSeries series{s.name, s.colour, {}};
-            for (const TelemetrySample& sample : samples) {
-                series.points.emplace_back(sample.time, s.value(sample));
-            }
-            plot.series.push_back(std::move(series));
-        }
-        plots.push_back({spec.file, std::move(plot)});
+FlightPlots flightPlots(const std::vector<TelemetrySample>& samples, const FlightSummary& summary) {
+    const FlightPlotter p(samples, summary);
+    FlightPlots plots;
+    plots.dashboard = {{"altitude.svg", altitudePlot(p, summary)},
+                       {"speed.svg", speedPlot(p, summary)},
+                       {"throttle.svg", throttlePlot(p)},
+                       {"dynamic-pressure.svg", dynamicPressurePlot(p, summary)},
+                       {"pitch.svg", pitchPlot(p)},
+                       {"mass.svg", massPlot(p)}};
+    const bool moved = std::any_of(samples.begin(), samples.end(), [&](const TelemetrySample& s) {
+        return s.downrange > kShortestPath ||
+               std::abs(s.vessel.altitude - samples.front().vessel.altitude) > kShortestPath;
+    });
+    if (moved) {
+        plots.path = {{"trajectory.svg", trajectoryPlot(p)},
+                      {"ground-track.svg", groundTrackPlot(p)}};
     }
     return plots;
 }

@@ -1,5 +1,7 @@
-// The report's plots of a flight: altitude, speed, apsides, throttle, acceleration, dynamic
-// pressure and guidance phase against simulation time, with the flight's events marked.
+// The report's plots of a flight, on mission time: a dashboard of six panels (altitude and
+// apsides with the target, speed, throttle with the acceleration limiter, dynamic pressure, pitch
+// against the guidance's setpoint, mass), the altitude over the downrange distance and the ground
+// track, with the ascent's milestones marked.
 #pragma once
 
 #include <string>
@@ -16,7 +18,11 @@ struct NamedPlot {
     Plot plot;
 };
 
-std::vector<NamedPlot> flightPlots(const std::vector<TelemetrySample>& samples,
-                                   const std::vector<LoggedEvent>& events);
+struct FlightPlots {
+    std::vector<NamedPlot> dashboard;  // against time
+    std::vector<NamedPlot> path;       // where the vessel went; none if it stayed in its place
+};
+
+FlightPlots flightPlots(const std::vector<TelemetrySample>& samples, const FlightSummary& summary);
 
 }  // namespace app

@@ -1,15 +1,19 @@
 #include "launcher.h"
 
 #include <cctype>
+#include <limits>
 #include <string>
 
 #include "arvex.h"
 #include "core_probe.h"
+#include "flight_computer.h"
 #include "units.h"
 
 namespace app {
 
 namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 GuidanceState stateOf(Arvex& core) {
     return {core.GetGuidancePhase(), core.GetGuidanceMode(), core.GetAutopilotEngaged() == 1,
@@ -27,10 +31,20 @@ std::optional<GuidanceState> readGuidanceState(const sim::HostVessel& vessel) {
 std::optional<GuidanceReadout> readGuidance(const sim::HostVessel& vessel) {
     Arvex* core = static_cast<Arvex*>(CoreVesselCallbacks(vessel.iface));
     if (core == nullptr) return std::nullopt;
-    return GuidanceReadout{
-        stateOf(*core),         core->GetTargetHeading(),  core->GetEstimatedInclination(),
-        core->GetMissionTime(), core->GetCorePropellant(), core->GetBoosterPropellant(),
-        core->GetPayloadMass()};
+    const FlightComputer& fc = *core->flightComputer;
+    const GuidanceState state = stateOf(*core);
+    const bool limiting =
+        fc.limiterActive == 1 && vessel.iface->GetThrusterGroupLevel(THGROUP_MAIN) != 0.0;
+    return GuidanceReadout{state,
+                           core->GetTargetHeading(),
+                           core->GetEstimatedInclination(),
+                           core->GetMissionTime(),
+                           core->GetCorePropellant(),
+                           core->GetBoosterPropellant(),
+                           core->GetPayloadMass(),
+                           core->GetAccelLimit(),
+                           limiting ? fc.measuredAccel : kNone,
+                           state.phase >= kPhasePitchProgram ? fc.pitchLoop.setpoint : kNone};
 }
 
 bool commandLaunch(const sim::HostVessel& vessel, const LaunchSettings& settings) {

@@ -1,6 +1,8 @@
 // The flight computer of a core vessel as the program sees it: found with the core's recognition
 // probe and read through its command interface, as the control MFD reads it. The program is not
-// linked against the core module; the calls go through the vessel's virtual table.
+// linked against the core module; the calls go through the vessel's virtual table. The pitch
+// setpoint and the limiter's measurement, which the interface does not offer, are read from the
+// flight computer's fields through the class's one declaration.
 #pragma once
 
 #include <optional>
@@ -25,6 +27,11 @@ struct GuidanceReadout : GuidanceState {
     double corePropellant = 0.0;        // [kg]
     double boosterPropellant = 0.0;     // [kg], 0 once the boosters are gone
     double payloadMass = 0.0;           // [kg]
+    double accelLimit = 0.0;            // the acceleration limiter's limit [m/s^2]
+    // What the limiter last measured (the airspeed's rate of change) while it was at work, else
+    // NaN: it holds the throttle so that this stays at the limit.
+    double limiterAcceleration = 0.0;  // [m/s^2]
+    double pitchSetpoint = 0.0;  // [deg] above the horizon, from the pitch program on; else NaN
 };
 
 // The guidance read-outs of a core vessel; empty for every other vessel.

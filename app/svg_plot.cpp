@@ -3,60 +3,33 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "files/text.h"
+#include "plot_labels.h"
+#include "plot_scale.h"
 
 namespace app {
 
 namespace {
 
-constexpr double kWidth = 800;   // [px]
-constexpr double kHeight = 400;  // [px]
-constexpr double kLeft = 80;     // margin for the y labels [px]
-constexpr double kRight = 20;    // [px]
-constexpr double kTop = 40;      // margin for the title [px]
-constexpr double kBottom = 60;   // margin for the x labels [px]
+using sim::text::xmlEscaped;
+
+constexpr double kFont = 12;        // tick and axis labels [px]
+constexpr double kSmallFont = 11;   // moment, target and point labels [px]
+constexpr double kTitleFont = 15;   // [px]
+constexpr double kTitleRow = 28;    // the title's and the legend's row [px]
+constexpr double kLaneHeight = 13;  // one lane of moment labels [px]
+constexpr double kLeftMargin = 62;  // y tick labels and the y axis label [px]
+constexpr double kRightMargin = 18;
+constexpr double kRightAxisMargin = 58;  // with a right axis [px]
+constexpr double kBottomMargin = 44;     // x tick labels and the x axis label [px]
+// Between the frame and the data's extremes: a trace at its axis's end (a throttle of 1) stays
+// apart from the frame line.
+constexpr double kInset = 7;     // [px]
+constexpr double kLabelGap = 8;  // between neighbouring labels in a lane [px]
 constexpr int kWantedTicks = 6;
-
-struct Range {
-    double low = std::numeric_limits<double>::infinity();
-    double high = -std::numeric_limits<double>::infinity();
-
-    void include(double v) {
-        if (!std::isfinite(v)) return;
-        low = std::min(low, v);
-        high = std::max(high, v);
-    }
-    bool empty() const { return low > high; }
-};
-
-// A round step (1, 2 or 5 times a power of ten) giving about kWantedTicks ticks.
-double tickStep(double span) {
-    const double raw = span / kWantedTicks;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= raw) return factor * power;
-    }
-    return 10.0 * power;
-}
-
-// Widened to round ticks; a flat or empty range gets some height.
-Range niceRange(Range r) {
-    if (r.empty()) r = {0.0, 1.0};
-    if (r.high - r.low < 1e-9 * std::max(1.0, std::abs(r.high))) {
-        r.low -= 1.0;
-        r.high += 1.0;
-    }
-    const double step = tickStep(r.high - r.low);
-    return {std::floor(r.low / step) * step, std::ceil(r.high / step) * step};
-}
-
-std::string number(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", std::abs(v) < 1e-12 ? 0.0 : v);
-    return text;
-}
+constexpr double kLegendSwatch = 18;  // [px]
+constexpr double kLegendGap = 14;     // between legend entries [px]
 
 std::string px(double v) {
     char text[32];
@@ -64,140 +37,344 @@ std::string px(double v) {
     return text;
 }
 
-class Canvas {
-  public:
-    Canvas(Range x, Range y) : x_(x), y_(y) {}
-    double sx(double x) const {
-        return kLeft + (x - x_.low) / (x_.high - x_.low) * (kWidth - kLeft - kRight);
+// A text element; every label of the picture is one, so that a browser can measure them all.
+std::string text(double x, double y, const std::string& content, const char* anchor,
+                 const std::string& extra = "") {
+    return "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\" text-anchor=\"" + anchor + "\"" + extra +
+           ">" + xmlEscaped(content) + "</text>\n";
+}
+
+// Over a trace, a label keeps a white edge.
+const std::string kHalo = " paint-order=\"stroke\" stroke=\"white\" stroke-width=\"3\"";
+
+struct Scale {
+    Range range;
+    double from = 0.0;  // pixel of range.low
+    double to = 0.0;    // pixel of range.high
+    double operator()(double v) const {
+        return from + (v - range.low) / range.span() * (to - from);
     }
-    double sy(double y) const {
-        return kHeight - kBottom - (y - y_.low) / (y_.high - y_.low) * (kHeight - kTop - kBottom);
+};
+
+// The range an axis shows: as given, else the data's, widened to round ticks.
+Range axisRange(Range data, const PlotAxis& axis, bool rounded) {
+    if (axis.min) data.low = *axis.min;
+    if (axis.max) data.high = *axis.max;
+    const Range nice = rounded ? roundedRange(data, kWantedTicks) : withWidth(data);
+    return {axis.min ? *axis.min : nice.low, axis.max ? *axis.max : nice.high};
+}
+
+class Picture {
+  public:
+    explicit Picture(const Plot& plot) : plot_(plot) {}
+
+    std::string draw() {
+        measureData();
+        layOut();
+        std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(plot_.width) +
+                          "\" height=\"" + px(plot_.height) + "\" viewBox=\"0 0 " +
+                          px(plot_.width) + " " + px(plot_.height) +
+                          "\" font-family=\"sans-serif\">\n";
+        out += "<defs><clipPath id=\"" + clipId() + "\"><rect x=\"" + px(frame_.x) + "\" y=\"" +
+               px(frame_.y) + "\" width=\"" + px(frame_.width) + "\" height=\"" +
+               px(frame_.height) + "\"/></clipPath></defs>\n";
+        out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+        out += grid();
+        out += markers();
+        out += levelLines();
+        out += traces();
+        out += "<rect class=\"frame\" x=\"" + px(frame_.x) + "\" y=\"" + px(frame_.y) +
+               "\" width=\"" + px(frame_.width) + "\" height=\"" + px(frame_.height) +
+               "\" fill=\"none\" stroke=\"#333\"/>\n";
+        out += axisLabels();
+        out += titleAndLegend();
+        out += spots();
+        return out + "</svg>\n";
     }
 
   private:
-    Range x_, y_;
-};
+    std::string clipId() const { return (plot_.id.empty() ? "plot" : plot_.id) + "-area"; }
 
-void axes(std::string& out, const Plot& plot, const Range& x, const Range& y, const Canvas& c) {
-    const double bottom = kHeight - kBottom;
-    const double right = kWidth - kRight;
-    out += "<g font-family=\"sans-serif\" font-size=\"12\" fill=\"#333\">\n";
-    const double xs = tickStep(x.high - x.low);
-    for (double t = x.low; t <= x.high + xs * 1e-6; t += xs) {
-        out += "<line x1=\"" + px(c.sx(t)) + "\" y1=\"" + px(kTop) + "\" x2=\"" + px(c.sx(t)) +
-               "\" y2=\"" + px(bottom) + "\" stroke=\"#e4e4e4\"/>\n";
-        out += "<text x=\"" + px(c.sx(t)) + "\" y=\"" + px(bottom + 16) +
-               "\" text-anchor=\"middle\">" + number(t) + "</text>\n";
-    }
-    const double ys = tickStep(y.high - y.low);
-    for (double t = y.low; t <= y.high + ys * 1e-6; t += ys) {
-        out += "<line x1=\"" + px(kLeft) + "\" y1=\"" + px(c.sy(t)) + "\" x2=\"" + px(right) +
-               "\" y2=\"" + px(c.sy(t)) + "\" stroke=\"#e4e4e4\"/>\n";
-        out += "<text x=\"" + px(kLeft - 6) + "\" y=\"" + px(c.sy(t) + 4) +
-               "\" text-anchor=\"end\">" + number(t) + "</text>\n";
-    }
-    out += "<rect x=\"" + px(kLeft) + "\" y=\"" + px(kTop) + "\" width=\"" + px(right - kLeft) +
-           "\" height=\"" + px(bottom - kTop) + "\" fill=\"none\" stroke=\"#333\"/>\n";
-    out += "<text x=\"" + px((kLeft + right) / 2) + "\" y=\"" + px(kHeight - 20) +
-           "\" text-anchor=\"middle\">" + sim::text::xmlEscaped(plot.xLabel) + "</text>\n";
-    out += "<text transform=\"translate(18 " + px((kTop + bottom) / 2) +
-           ") rotate(-90)\" text-anchor=\"middle\">" + sim::text::xmlEscaped(plot.yLabel) +
-           "</text>\n";
-    out += "<text x=\"" + px(kLeft) + "\" y=\"24\" font-size=\"16\">" +
-           sim::text::xmlEscaped(plot.title) + "</text>\n";
-    out += "</g>\n";
-}
-
-void markers(std::string& out, const Plot& plot, const Range& x, const Canvas& c) {
-    out += "<g font-family=\"sans-serif\" font-size=\"10\" fill=\"#777\">\n";
-    for (const PlotMarker& m : plot.markers) {
-        if (m.x < x.low || m.x > x.high) continue;
-        const std::string at = px(c.sx(m.x));
-        out += "<line x1=\"" + at + "\" y1=\"" + px(kTop) + "\" x2=\"" + at + "\" y2=\"" +
-               px(kHeight - kBottom) + "\" stroke=\"#999\" stroke-dasharray=\"4 3\"/>\n";
-        out += "<text transform=\"translate(" + px(c.sx(m.x) + 3) + " " + px(kTop + 4) +
-               ") rotate(90)\">" + sim::text::xmlEscaped(m.label) + "</text>\n";
-    }
-    out += "</g>\n";
-}
-
-void lines(std::string& out, const Plot& plot, const Canvas& c) {
-    out += "<g clip-path=\"url(#plot-area)\" fill=\"none\" stroke-width=\"1.5\">\n";
-    for (const PlotSeries& s : plot.series) {
-        if (s.dots) {
-            for (const auto& [x, y] : s.points) {
-                if (!std::isfinite(x) || !std::isfinite(y)) continue;
-                out += "<circle cx=\"" + px(c.sx(x)) + "\" cy=\"" + px(c.sy(y)) +
-                       "\" r=\"2.5\" fill=\"" + s.colour + "\" stroke=\"none\"/>\n";
+    void measureData() {
+        for (const PlotSeries& s : plot_.series) {
+            Range& y = s.axis == YAxis::kRight ? y2Data_ : yData_;
+            for (const auto& [x, v] : s.points) {
+                if (!std::isfinite(x) || !std::isfinite(v)) continue;
+                xData_.include(x);
+                y.include(v);
             }
-            continue;
         }
-        std::string points;
-        auto flush = [&] {
-            if (!points.empty()) {
-                out += "<polyline stroke=\"" + s.colour + "\" points=\"" + points + "\"/>\n";
+        for (const PlotLevel& l : plot_.levels) {
+            (l.axis == YAxis::kRight ? y2Data_ : yData_).include(l.y);
+        }
+    }
+
+    void layOut() {
+        const double right = plot_.width - (plot_.y2 ? kRightAxisMargin : kRightMargin);
+        x_.range = axisRange(xData_, plot_.x, false);
+        x_.from = kLeftMargin + kInset;
+        x_.to = right - kInset;
+        titleRow_ = kTitleRow + (legendFits() ? 0.0 : kTitleRow - 8);
+        const double band = placeMarkerLabels(kLeftMargin, right);
+        frame_ = {kLeftMargin, titleRow_ + band, right - kLeftMargin,
+                  plot_.height - kBottomMargin - titleRow_ - band};
+        y_.range = axisRange(yData_, plot_.y, true);
+        y_.from = frame_.bottom() - kInset;
+        y_.to = frame_.y + kInset;
+        if (plot_.y2) {
+            y2_.range = axisRange(y2Data_, *plot_.y2, true);
+            y2_.from = y_.from;
+            y2_.to = y_.to;
+        }
+        if (plot_.sameScale) equaliseScales();
+    }
+
+    // Widens the axis whose unit is the longer on the page, about its middle.
+    void equaliseScales() {
+        const double perX = (x_.to - x_.from) / x_.range.span();
+        const double perY = (y_.from - y_.to) / y_.range.span();
+        Scale& wide = perX > perY ? x_ : y_;
+        const double per = std::min(perX, perY);
+        const double middle = (wide.range.low + wide.range.high) / 2;
+        const double half = std::abs(wide.to - wide.from) / per / 2;
+        wide.range = {middle - half, middle + half};
+    }
+
+    std::vector<std::pair<const PlotSeries*, double>> legendEntries() const {
+        std::vector<std::pair<const PlotSeries*, double>> entries;
+        for (const PlotSeries& s : plot_.series) {
+            if (!s.name.empty() && plot_.series.size() > 1) {
+                entries.emplace_back(&s, kLegendSwatch + 4 + textWidth(s.name, kFont));
             }
-            points.clear();
-        };
-        for (const auto& [x, y] : s.points) {
-            if (!std::isfinite(x) || !std::isfinite(y)) {
-                flush();
+        }
+        return entries;
+    }
+
+    double legendWidth() const {
+        double width = 0.0;
+        for (const auto& entry : legendEntries()) width += entry.second + kLegendGap;
+        return width;
+    }
+
+    bool legendFits() const {
+        return kLeftMargin + textWidth(plot_.title, kTitleFont) + kLegendGap + legendWidth() <=
+               plot_.width - kRightMargin;
+    }
+
+    // Lanes of moment labels above the frame; returns their height.
+    double placeMarkerLabels(double left, double right) {
+        for (const PlotMarker& m : plot_.markers) {
+            if (m.x >= x_.range.low && m.x <= x_.range.high) shownMarkers_.push_back(&m);
+        }
+        std::sort(shownMarkers_.begin(), shownMarkers_.end(),
+                  [](const PlotMarker* a, const PlotMarker* b) { return a->x < b->x; });
+        std::vector<double> xs, widths;
+        for (const PlotMarker* m : shownMarkers_) {
+            xs.push_back(x_(m->x));
+            widths.push_back(textWidth(m->label, kSmallFont));
+        }
+        markerPlaces_ = placeInLanes(xs, widths, left, right, kLabelGap);
+        int lanes = 0;
+        for (const LanePlace& p : markerPlaces_) lanes = std::max(lanes, p.lane + 1);
+        return lanes * kLaneHeight + (lanes > 0 ? 4.0 : 0.0);
+    }
+
+    std::string grid() const {
+        std::string out = "<g stroke=\"#e6e6e6\">\n";
+        for (double t : ticksWithin(x_.range, kWantedTicks)) {
+            out += "<line x1=\"" + px(x_(t)) + "\" y1=\"" + px(frame_.y) + "\" x2=\"" + px(x_(t)) +
+                   "\" y2=\"" + px(frame_.bottom()) + "\"/>\n";
+        }
+        for (double t : ticksWithin(y_.range, kWantedTicks)) {
+            out += "<line x1=\"" + px(frame_.x) + "\" y1=\"" + px(y_(t)) + "\" x2=\"" +
+                   px(frame_.right()) + "\" y2=\"" + px(y_(t)) + "\"/>\n";
+        }
+        return out + "</g>\n";
+    }
+
+    std::string axisLabels() const {
+        std::string out = "<g font-size=\"" + px(kFont) + "\" fill=\"#333\">\n";
+        for (double t : ticksWithin(x_.range, kWantedTicks)) {
+            out += text(x_(t), frame_.bottom() + 16, tickText(t), "middle");
+        }
+        for (double t : ticksWithin(y_.range, kWantedTicks)) {
+            out += text(frame_.x - 6, y_(t) + 4, tickText(t), "end");
+        }
+        out += text(frame_.x + frame_.width / 2, plot_.height - 8, plot_.x.label, "middle");
+        const double middle = frame_.y + frame_.height / 2;
+        out += "<text transform=\"translate(16 " + px(middle) +
+               ") rotate(-90)\" text-anchor=\"middle\">" + xmlEscaped(plot_.y.label) + "</text>\n";
+        if (plot_.y2) {
+            for (double t : ticksWithin(y2_.range, kWantedTicks)) {
+                out += text(frame_.right() + 6, y2_(t) + 4, tickText(t), "start");
+            }
+            out += "<text transform=\"translate(" + px(plot_.width - 10) + " " + px(middle) +
+                   ") rotate(-90)\" text-anchor=\"middle\">" + xmlEscaped(plot_.y2->label) +
+                   "</text>\n";
+        }
+        return out + "</g>\n";
+    }
+
+    std::string titleAndLegend() const {
+        std::string out = "<g fill=\"#222\">\n";
+        out += text(frame_.x, 19, plot_.title, "start",
+                    " font-size=\"" + px(kTitleFont) + "\" font-weight=\"bold\"");
+        const double row = legendFits() ? 19 : 19 + kTitleRow - 8;
+        double x = plot_.width - kRightMargin - legendWidth() + kLegendGap;
+        for (const auto& [series, width] : legendEntries()) {
+            out += "<line x1=\"" + px(x) + "\" y1=\"" + px(row - 4) + "\" x2=\"" +
+                   px(x + kLegendSwatch) + "\" y2=\"" + px(row - 4) + "\" stroke=\"" +
+                   series->colour + "\" stroke-width=\"2.5\"" +
+                   (series->dashed ? " stroke-dasharray=\"5 3\"" : "") + "/>\n";
+            out += text(x + kLegendSwatch + 4, row, series->name, "start",
+                        " font-size=\"" + px(kFont) + "\"");
+            x += width + kLegendGap;
+        }
+        return out + "</g>\n";
+    }
+
+    std::string markers() const {
+        std::string out = "<g font-size=\"" + px(kSmallFont) + "\" fill=\"#555\">\n";
+        for (std::size_t i = 0; i < shownMarkers_.size(); ++i) {
+            const PlotMarker& m = *shownMarkers_[i];
+            const LanePlace& place = markerPlaces_[i];
+            const double x = x_(m.x);
+            const double baseline = frame_.y - 5 - place.lane * kLaneHeight;
+            out += "<line x1=\"" + px(x) + "\" y1=\"" + px(baseline - kSmallFont + 2) + "\" x2=\"" +
+                   px(x) + "\" y2=\"" + px(frame_.bottom()) +
+                   "\" stroke=\"#aaa\" stroke-dasharray=\"4 3\"/>\n";
+            out += text(place.leftOfLine ? x - kLineToLabel : x + kLineToLabel, baseline, m.label,
+                        place.leftOfLine ? "end" : "start", " class=\"moment\"");
+        }
+        return out + "</g>\n";
+    }
+
+    // The traces' points on the page, which labels inside the frame keep off where they can.
+    std::vector<std::pair<double, double>> tracePoints() const {
+        std::vector<std::pair<double, double>> points;
+        for (const PlotSeries& s : plot_.series) {
+            const Scale& y = s.axis == YAxis::kRight ? y2_ : y_;
+            for (const auto& [vx, vy] : s.points) {
+                if (std::isfinite(vx) && std::isfinite(vy)) points.emplace_back(x_(vx), y(vy));
+            }
+        }
+        return points;
+    }
+
+    // A target's label at an end of its line, above or below it: where fewest trace points lie.
+    Box levelLabelBox(double y, double width,
+                      const std::vector<std::pair<double, double>>& points) const {
+        const double height = kSmallFont + 2;
+        const double inner = 4;  // from the frame [px]
+        const Box places[] = {{frame_.right() - inner - width, y - height - 2, width, height},
+                              {frame_.x + inner, y - height - 2, width, height},
+                              {frame_.right() - inner - width, y + 2, width, height},
+                              {frame_.x + inner, y + 2, width, height}};
+        const Box* best = &places[0];
+        std::size_t fewest = points.size() + 1;
+        for (const Box& place : places) {
+            if (!place.inside(frame_)) continue;
+            const auto covered = static_cast<std::size_t>(
+                std::count_if(points.begin(), points.end(), [&](const auto& p) {
+                    return p.first >= place.x && p.first <= place.right() && p.second >= place.y &&
+                           p.second <= place.bottom();
+                }));
+            if (covered < fewest) {
+                best = &place;
+                fewest = covered;
+            }
+        }
+        return *best;
+    }
+
+    std::string levelLines() {
+        const auto points = tracePoints();
+        std::string out = "<g font-size=\"" + px(kSmallFont) + "\">\n";
+        for (const PlotLevel& l : plot_.levels) {
+            const double y = (l.axis == YAxis::kRight ? y2_ : y_)(l.y);
+            out += "<line x1=\"" + px(frame_.x) + "\" y1=\"" + px(y) + "\" x2=\"" +
+                   px(frame_.right()) + "\" y2=\"" + px(y) + "\" stroke=\"" + l.colour +
+                   "\" stroke-dasharray=\"7 4\"/>\n";
+            const Box box = levelLabelBox(y, textWidth(l.label, kSmallFont), points);
+            labelBoxes_.push_back(box);
+            out += text(box.x, box.bottom() - 3, l.label, "start",
+                        " fill=\"" + l.colour + "\"" + kHalo);
+        }
+        return out + "</g>\n";
+    }
+
+    std::string traces() const {
+        std::string out = "<g clip-path=\"url(#" + clipId() +
+                          ")\" fill=\"none\" stroke-width=\"1.6\" stroke-linejoin=\"round\">\n";
+        for (const PlotSeries& s : plot_.series) {
+            const Scale& y = s.axis == YAxis::kRight ? y2_ : y_;
+            if (s.dots) {
+                for (const auto& [vx, vy] : s.points) {
+                    if (!std::isfinite(vx) || !std::isfinite(vy)) continue;
+                    out += "<circle class=\"trace\" cx=\"" + px(x_(vx)) + "\" cy=\"" + px(y(vy)) +
+                           "\" r=\"2.5\" fill=\"" + s.colour + "\" stroke=\"none\"/>\n";
+                }
                 continue;
             }
-            points += (points.empty() ? "" : " ") + px(c.sx(x)) + "," + px(c.sy(y));
+            const std::string style = "<polyline class=\"trace\" stroke=\"" + s.colour + "\"" +
+                                      (s.dashed ? " stroke-dasharray=\"6 3\"" : "") + " points=\"";
+            std::string points;
+            const auto flush = [&] {
+                if (!points.empty()) out += style + points + "\"/>\n";
+                points.clear();
+            };
+            for (const auto& [vx, vy] : s.points) {
+                if (!std::isfinite(vx) || !std::isfinite(vy)) {
+                    flush();
+                    continue;
+                }
+                points += (points.empty() ? "" : " ") + px(x_(vx)) + "," + px(y(vy));
+            }
+            flush();
         }
-        flush();
+        return out + "</g>\n";
     }
-    out += "</g>\n";
-}
 
-// In the top margin, right-aligned, one entry after the other: the plot area stays free for
-// the lines and the event labels.
-void legend(std::string& out, const Plot& plot) {
-    if (plot.series.size() < 2) return;
-    constexpr double kEntryWidth = 110;  // [px]
-    double x = kWidth - kRight - kEntryWidth * static_cast<double>(plot.series.size());
-    const double y = 24;
-    out += "<g font-family=\"sans-serif\" font-size=\"12\" fill=\"#333\">\n";
-    for (const PlotSeries& s : plot.series) {
-        out += "<line x1=\"" + px(x) + "\" y1=\"" + px(y - 4) + "\" x2=\"" + px(x + 20) +
-               "\" y2=\"" + px(y - 4) + "\" stroke=\"" + s.colour + "\" stroke-width=\"2\"/>\n";
-        out += "<text x=\"" + px(x + 26) + "\" y=\"" + px(y) + "\">" +
-               sim::text::xmlEscaped(s.name) + "</text>\n";
-        x += kEntryWidth;
+    std::string spots() const {
+        constexpr double kDot = 3;  // radius [px]
+        std::vector<Box> taken = labelBoxes_;
+        for (const PlotSpot& s : plot_.spots) {
+            taken.push_back({x_(s.x) - kDot, y_(s.y) - kDot, 2 * kDot, 2 * kDot});
+        }
+        std::string out = "<g font-size=\"" + px(kSmallFont) + "\" fill=\"#222\">\n";
+        for (const PlotSpot& s : plot_.spots) {
+            const double x = x_(s.x);
+            const double y = y_(s.y);
+            const Box box =
+                placeNear(x, y, textWidth(s.label, kSmallFont), kSmallFont + 2, frame_, taken);
+            // A label set apart from its point is tied to it by a thin line.
+            const double nearX = std::clamp(x, box.x, box.right());
+            const double nearY = std::clamp(y, box.y, box.bottom());
+            if (std::hypot(nearX - x, nearY - y) > 2 * kDot + 4) {
+                out += "<line x1=\"" + px(x) + "\" y1=\"" + px(y) + "\" x2=\"" + px(nearX) +
+                       "\" y2=\"" + px(nearY) + "\" stroke=\"#888\" stroke-width=\"0.8\"/>\n";
+            }
+            out += "<circle cx=\"" + px(x) + "\" cy=\"" + px(y) + "\" r=\"" + px(kDot) +
+                   "\" fill=\"#222\"/>\n";
+            out += text(box.x, box.bottom() - 3, s.label, "start", " class=\"spot\"" + kHalo);
+        }
+        return out + "</g>\n";
     }
-    out += "</g>\n";
-}
+
+    const Plot& plot_;
+    Range xData_, yData_, y2Data_;
+    Scale x_, y_, y2_;
+    Box frame_;
+    double titleRow_ = kTitleRow;
+    std::vector<const PlotMarker*> shownMarkers_;
+    std::vector<LanePlace> markerPlaces_;
+    std::vector<Box> labelBoxes_;  // of the targets, which point labels keep clear of
+};
 
 }  // namespace
 
 std::string plotSvg(const Plot& plot) {
-    Range x, y;
-    for (const PlotSeries& s : plot.series) {
-        for (const auto& [sx, sy] : s.points) {
-            x.include(sx);
-            if (std::isfinite(sx)) y.include(sy);
-        }
-    }
-    if (plot.yMin) y.low = *plot.yMin;
-    if (plot.yMax) y.high = *plot.yMax;
-    x = niceRange(x);
-    y = niceRange(y);
-    const Canvas canvas(x, y);
-
-    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(kWidth) +
-                      "\" height=\"" + px(kHeight) + "\" viewBox=\"0 0 " + px(kWidth) + " " +
-                      px(kHeight) + "\">\n";
-    out += "<defs><clipPath id=\"plot-area\"><rect x=\"" + px(kLeft) + "\" y=\"" + px(kTop) +
-           "\" width=\"" + px(kWidth - kLeft - kRight) + "\" height=\"" +
-           px(kHeight - kTop - kBottom) + "\"/></clipPath></defs>\n";
-    out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    axes(out, plot, x, y, canvas);
-    markers(out, plot, x, canvas);
-    lines(out, plot, canvas);
-    legend(out, plot);
-    out += "</svg>\n";
-    return out;
+    return Picture(plot).draw();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "telemetry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "physics/earth.h"
@@ -17,6 +18,15 @@ double sensedAcceleration(const VECTOR3& position0, const VECTOR3& velocity0,
     using sim::physics::earth::Gravity;
     const VECTOR3 gravity = (Gravity(position0) + Gravity(position1)) * 0.5;
     return length((velocity1 - velocity0) / dt - gravity);
+}
+
+// The great-circle distance between two places on the mean sphere [m].
+double surfaceDistance(const VesselReadout& a, const VesselReadout& b) {
+    const double lat1 = a.latitude * RAD, lat2 = b.latitude * RAD;
+    const double dLat = lat2 - lat1, dLng = (b.longitude - a.longitude) * RAD;
+    const double h = std::pow(std::sin(dLat / 2), 2) +
+                     std::cos(lat1) * std::cos(lat2) * std::pow(std::sin(dLng / 2), 2);
+    return 2.0 * sim::physics::earth::kRadius * std::asin(std::min(1.0, std::sqrt(h)));
 }
 
 std::optional<double> guidanceValue(const TelemetrySample& s, double GuidanceReadout::*field) {
@@ -118,6 +128,8 @@ const TelemetrySample* FlightRecorder::record(double time, const sim::HostVessel
     sample.time = time;
     if (liftoffTime) sample.missionTime = time - *liftoffTime;
     sample.vessel = readVessel(*tracked);
+    if (!first_) first_ = sample.vessel;
+    sample.downrange = surfaceDistance(*first_, sample.vessel);
     sample.acceleration = acceleration;
     sample.guidance = readGuidance(*tracked);
     samples_.push_back(std::move(sample));

@@ -17,6 +17,7 @@ struct TelemetrySample {
     std::optional<double> missionTime;  // since lift-off [s]
     VesselReadout vessel;
     double acceleration = 0.0;  // sensed (all forces but gravity) [m/s^2]
+    double downrange = 0.0;     // over the surface from where the vessel was first recorded [m]
     std::optional<GuidanceReadout> guidance;
 };
 
@@ -58,6 +59,7 @@ class FlightRecorder {
     };
     std::vector<TelemetrySample> samples_;
     std::optional<Motion> previous_;
+    std::optional<VesselReadout> first_;  // where downrange counts from
     double previousTime_ = 0.0;
     Extreme maxQ_;
     Extreme maxAccel_;

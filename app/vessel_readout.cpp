@@ -1,5 +1,6 @@
 #include "vessel_readout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "physics/earth.h"
@@ -13,6 +14,12 @@ double orbitalInclination(const VECTOR3& r, const VECTOR3& v, double mass) {
     using namespace sim::physics;
     const double mu = earth::kGM + GGRAV * mass;  // [m^3/s^2]
     return OsculatingOrbit(r, v, mu, earth::NorthPole()).inclination * DEG;
+}
+
+// Zero at rest: a vessel standing still in inertial space has no path to climb along.
+double flightPathAngle(const VECTOR3& r, const VECTOR3& v) {
+    const double rv = length(r) * length(v);
+    return rv > 0.0 ? std::asin(std::clamp(dotp(r, v) / rv, -1.0, 1.0)) * DEG : 0.0;
 }
 
 }  // namespace
@@ -38,6 +45,11 @@ VesselReadout readVessel(const sim::HostVessel& vessel) {
     out.dynamicPressure = v.GetDynPressure();
     out.mach = v.GetMachNumber();
     out.pitch = v.GetPitch() * DEG;
+    out.flightPathAngle = flightPathAngle(out.position, out.velocity);
+    double radius = 0.0;
+    v.GetEquPos(out.longitude, out.latitude, radius);
+    out.longitude *= DEG;
+    out.latitude *= DEG;
     out.landed = vessel.body.landed;
     return out;
 }

@@ -22,7 +22,10 @@ struct VesselReadout {
     double throttle = 0.0;           // main thruster group level, 0..1
     double dynamicPressure = 0.0;    // [Pa]
     double mach = 0.0;
-    double pitch = 0.0;  // [deg] above the horizon
+    double pitch = 0.0;            // [deg] above the horizon
+    double flightPathAngle = 0.0;  // of the inertial velocity above the horizon [deg]
+    double latitude = 0.0;         // [deg] north
+    double longitude = 0.0;        // [deg] east
     bool landed = false;
 };
 

@@ -4,3 +4,4 @@
 inline constexpr double kMetresPerKilometre = 1000.0;
 inline constexpr double kKilometresPerMetre = 1.0 / kMetresPerKilometre;
 inline constexpr double kPascalsPerKilopascal = 1000.0;
+inline constexpr double kKilogramsPerTonne = 1000.0;

@@ -165,10 +165,10 @@ TEST_F(DemoFlight, ReportShowsPlotsPicturesAndLinksToItsFiles) {
          it != std::sregex_iterator(); ++it) {
         linked.push_back((*it)[1]);
     }
-    for (const char* file :
-         {"plots/altitude.svg", "plots/speed.svg", "plots/apsides.svg", "plots/throttle.svg",
-          "plots/acceleration.svg", "plots/phase.svg", "telemetry.csv", "state.json", "final.scn",
-          "targets-set.svg", "in-orbit.svg"}) {
+    for (const char* file : {"plots/altitude.svg", "plots/speed.svg", "plots/throttle.svg",
+                             "plots/dynamic-pressure.svg", "plots/pitch.svg", "plots/mass.svg",
+                             "plots/trajectory.svg", "plots/ground-track.svg", "telemetry.csv",
+                             "state.json", "final.scn", "targets-set.svg", "in-orbit.svg"}) {
         EXPECT_NE(std::find(linked.begin(), linked.end(), file), linked.end()) << file;
     }
     for (const std::string& file : linked) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <regex>
 #include <sstream>
 
 #include "svg_plot.h"
@@ -20,33 +21,74 @@ std::size_t count(const std::string& text, const std::string& part) {
     return n;
 }
 
+app::Plot Plot(std::string title, std::vector<app::PlotSeries> series) {
+    app::Plot plot;
+    plot.id = "test";
+    plot.title = std::move(title);
+    plot.x.label = "time [s]";
+    plot.y.label = "value";
+    plot.series = std::move(series);
+    return plot;
+}
+
 TEST(Plot, ValuesThatAreNotNumbersBreakTheLineInsteadOfSpoilingThePicture) {
-    app::Plot plot{
-        "Apoapsis <open orbit> & more",
-        "time [s]",
-        "apoapsis [km]",
-        {{"apoapsis",
-          "#2ca02c",
-          {{0, 100}, {1, 200}, {2, kInfinity}, {3, 300}, {4, 350}, {5, kNaN}, {6, 400}}}},
-        {{2.5, "MECO"}},
-        0.0,
-        std::nullopt};
+    app::Plot plot =
+        Plot("Apoapsis <open orbit> & more",
+             {{"apoapsis",
+               "#2ca02c",
+               {{0, 100}, {1, 200}, {2, kInfinity}, {3, 300}, {4, 350}, {5, kNaN}, {6, 400}}}});
+    plot.markers = {{2.5, "MECO"}};
+    plot.y.min = 0.0;
     const std::string svg = app::plotSvg(plot);
     EXPECT_EQ(count(svg, "<polyline"), 3u) << svg;
     EXPECT_EQ(count(svg, "nan") + count(svg, "inf"), 0u) << svg;
     EXPECT_NE(svg.find("Apoapsis &lt;open orbit&gt; &amp; more"), std::string::npos);
     EXPECT_NE(svg.find(">MECO<"), std::string::npos);
-    EXPECT_NE(svg.find("clip-path=\"url(#plot-area)\""), std::string::npos);
+    EXPECT_NE(svg.find("clip-path=\"url(#test-area)\""), std::string::npos);
 }
 
 TEST(Plot, AnEmptyOrFlatSeriesStillGetsAxes) {
     for (const auto& points : {std::vector<std::pair<double, double>>{},
                                std::vector<std::pair<double, double>>{{0, 5}, {10, 5}}}) {
-        const std::string svg =
-            app::plotSvg({"Flat", "t [s]", "v", {{"v", "#000", points}}, {}, {}, {}});
+        const std::string svg = app::plotSvg(Plot("Flat", {{"v", "#000", points}}));
         EXPECT_EQ(count(svg, "nan") + count(svg, "inf"), 0u) << svg;
         EXPECT_GE(count(svg, "<text"), 4u) << svg;  // tick labels, axis labels, title
     }
+}
+
+// A throttle at full (the top of its axis) or at rest (the bottom) is drawn apart from the frame
+// line, on either axis.
+TEST(Plot, TracesAtTheEndsOfTheirAxesStayClearOfTheFrame) {
+    app::Plot plot =
+        Plot("Throttle", {{"throttle", "#000", {{0, 0.0}, {5, 1.0}, {10, 1.0}}},
+                          {"right", "#111", {{0, 50.0}, {10, 0.0}}, app::YAxis::kRight}});
+    plot.y.min = 0.0;
+    plot.y.max = 1.0;
+    plot.y2 = app::PlotAxis{"acceleration", 0.0, 50.0};
+    const std::string svg = app::plotSvg(plot);
+    std::smatch frame;
+    ASSERT_TRUE(std::regex_search(
+        svg, frame,
+        std::regex(R"re(class="frame" x="(\S+)" y="(\S+)" width="(\S+)" height="(\S+)")re")))
+        << svg;
+    const double left = std::stod(frame[1]), top = std::stod(frame[2]);
+    const double right = left + std::stod(frame[3]), bottom = top + std::stod(frame[4]);
+    const std::regex polyline(R"re(points="([^"]*)")re");
+    const std::regex point(R"re(([-0-9.]+),([-0-9.]+))re");
+    std::size_t seen = 0;
+    for (auto line = std::sregex_iterator(svg.begin(), svg.end(), polyline);
+         line != std::sregex_iterator(); ++line) {
+        const std::string points = (*line)[1];
+        for (auto p = std::sregex_iterator(points.begin(), points.end(), point);
+             p != std::sregex_iterator(); ++p, ++seen) {
+            const double x = std::stod((*p)[1]), y = std::stod((*p)[2]);
+            EXPECT_GT(x, left + 4);
+            EXPECT_LT(x, right - 4);
+            EXPECT_GT(y, top + 4);
+            EXPECT_LT(y, bottom - 4);
+        }
+    }
+    EXPECT_EQ(seen, 5u) << svg;
 }
 
 TEST(TelemetryCsv, EveryLineHasAFieldPerColumnAndMissingValuesAreEmpty) {
