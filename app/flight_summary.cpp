@@ -31,7 +31,7 @@ std::string formatMoment(double time, std::optional<double> missionTime) {
     return missionTime ? format("T+%7.1f s", *missionTime) : format("t =%7.1f s", time);
 }
 
-std::string summaryText(const FlightSummary& s) {
+std::string summaryText(const FlightSummary& s, EventTimes times) {
     std::string out = format("Summary of %s at t = %.1f s\n", s.vessel.c_str(), s.endTime);
     if (!s.interruption.empty()) {
         const std::optional<double> met =
@@ -74,7 +74,7 @@ std::string summaryText(const FlightSummary& s) {
                       p.name.c_str(), kilometres(p.state.apoapsisAltitude).c_str(),
                       kilometres(p.state.periapsisAltitude).c_str(), p.state.inclination);
     }
-    if (!s.events.empty()) {
+    if (times == EventTimes::kListed && !s.events.empty()) {
         out += "  events\n";
         for (const LoggedEvent& e : s.events) {
             out += format("    %-22s %s\n", std::string(e.event.name).c_str(),

@@ -43,8 +43,11 @@ struct FlightSummary {
     double endTime = 0.0;  // [s]
 };
 
-// A few lines of text: targets against results, propellant, extremes, event times.
-std::string summaryText(const FlightSummary& summary);
+enum class EventTimes { kListed, kLeftOut };
+
+// A few lines of text: targets against results, propellant, extremes, and the event times unless
+// they are shown elsewhere (the report's table).
+std::string summaryText(const FlightSummary& summary, EventTimes times = EventTimes::kListed);
 
 // "T+  72.3 s" after lift-off, "t =  12.0 s" before.
 std::string formatMoment(double time, std::optional<double> missionTime);

@@ -80,10 +80,9 @@ void writeReport(const std::filesystem::path& folder, const ReportContent& conte
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">" + std::string(kReportGeneratorTag) +
         "<title>" + sim::text::xmlEscaped(content.scenario) + std::string(kReportTitleEnd) + "\n" +
         kStyle + "</head><body>\n<h1>" + sim::text::xmlEscaped(content.scenario) + "</h1>\n";
-    html += "<div class=\"columns\">\n<section><h2>Summary</h2>\n<pre>" +
-            sim::text::xmlEscaped(summaryText(summary)) + "</pre></section>\n";
-    html += "<section><h2>Events</h2>\n" + eventTable(summary.events) + "</section>\n</div>\n";
-
+    // What a launch engineer looks at first: the results, then the flight at a glance.
+    html += "<h2>Summary</h2>\n<pre>" +
+            sim::text::xmlEscaped(summaryText(summary, EventTimes::kLeftOut)) + "</pre>\n";
     const FlightPlots plots = flightPlots(*content.samples, summary);
     html += plotSection(folder, "Dashboard", plots.dashboard);
     if (!plots.path.empty()) {
@@ -92,6 +91,8 @@ void writeReport(const std::filesystem::path& folder, const ReportContent& conte
         html += "<h2>Trajectory</h2>\n<p>" + sim::text::xmlEscaped(summary.vessel) +
                 " stayed where it was.</p>\n";
     }
+
+    html += "<h2>Events</h2>\n" + eventTable(summary.events);
 
     if (!content.snapshots.empty()) {
         html += "<h2>MFD</h2>\n<div class=\"pictures\">\n";

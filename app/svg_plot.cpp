@@ -244,7 +244,7 @@ class Picture {
                    px(x) + "\" y2=\"" + px(frame_.bottom()) +
                    "\" stroke=\"#aaa\" stroke-dasharray=\"4 3\"/>\n";
             out += text(place.leftOfLine ? x - kLineToLabel : x + kLineToLabel, baseline, m.label,
-                        place.leftOfLine ? "end" : "start", " class=\"moment\"");
+                        place.leftOfLine ? "end" : "start", " class=\"moment\"" + kHalo);
         }
         return out + "</g>\n";
     }
