@@ -124,9 +124,27 @@ void bindAttachment(World& world, HostVessel& child, const PendingAttachment& pe
     }
 }
 
+std::vector<void (*)()>& scenarioLoadedListeners() {
+    static std::vector<void (*)()> listeners;
+    return listeners;
+}
+
+// Removes the vessels from `first` on in the list: those of a scenario that failed to load.
+void removeFrom(World& world, std::size_t first) {
+    for (std::size_t i = first; i < world.vessels.size(); ++i) {
+        world.vessels[i]->markedForDeletion = true;
+    }
+    world.removeMarkedVessels();
+}
+
 }  // namespace
 
+void addScenarioLoadedListener(void (*listener)()) {
+    scenarioLoadedListeners().push_back(listener);
+}
+
 void loadScenarioFile(World& world, const ScenarioFile& scenario) {
+    const std::size_t before = world.vessels.size();
     std::vector<LoadedVessel> loaded;
     try {
         for (const ShipBlock& ship : scenario.ships)
@@ -136,8 +154,7 @@ void loadScenarioFile(World& world, const ScenarioFile& scenario) {
         }
     } catch (...) {
         world.activeLoad = nullptr;
-        for (const LoadedVessel& l : loaded) l.vessel->markedForDeletion = true;
-        world.removeMarkedVessels();
+        removeFrom(world, before);
         throw;
     }
     world.system = scenario.system;
@@ -155,6 +172,12 @@ void loadScenarioFile(World& world, const ScenarioFile& scenario) {
     for (const LoadedVessel& l : loaded) {
         world.postCreation(*l.vessel);
         applyLaterThrusterLevels(l);
+    }
+    try {
+        for (void (*listener)() : scenarioLoadedListeners()) listener();
+    } catch (const Error&) {
+        removeFrom(world, before);
+        throw;
     }
     for (const LoadedVessel& l : loaded) warnUnread(world, scenario.source, l);
 }

@@ -125,13 +125,16 @@ void Carrier::save(FILEHANDLE scn) {
     for (const Payload& payload : pending_) write(payloadLineValue(payload.entry));
 }
 
+void Carrier::attachNamedPayloads() {
+    if (pending_.empty()) return;
+    std::vector<Payload> named;
+    named.swap(pending_);
+    for (Payload& payload : named) attach(std::move(payload));
+    payloadsChanged();
+}
+
 void Carrier::preStep() {
-    if (!pending_.empty()) {
-        std::vector<Payload> named;
-        named.swap(pending_);
-        for (Payload& payload : named) attach(std::move(payload));
-        payloadsChanged();
-    }
+    attachNamedPayloads();
     dropLostPayloads();
 }
 

@@ -38,11 +38,14 @@ class Carrier {
     void setVehiclePMI(const VECTOR3& pmi);
     void setVehicleCS(const VECTOR3& cs, const VECTOR3& inLineAxes);
 
-    // A payload line names a payload to attach at the next pre-step (when every vessel of the
-    // scenario exists). A malformed line, an unknown class, a payload named twice or one
-    // payload too many fail the scenario load.
+    // A payload line names a payload to attach once every vessel of the scenario exists. A
+    // malformed line, an unknown class, a payload named twice or one payload too many fail the
+    // scenario load.
     bool loadLine(std::string_view line);
     void save(FILEHANDLE scn);
+    // Attaches the payloads named in the scenario: at the end of its load, or at the latest
+    // before the carrier's first frame.
+    void attachNamedPayloads();
     void preStep();
     void postStep(double simdt);
 

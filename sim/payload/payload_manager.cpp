@@ -5,7 +5,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "files/scenario_loader.h"
 #include "payload/carrier.h"
 #include "runtime/error.h"
 
@@ -25,6 +27,19 @@ Carrier* find(const VESSEL* vessel) {
     return it == carriers().end() ? nullptr : it->second.get();
 }
 
+// Payloads are attached as soon as the scenario naming them has loaded, so that the carrier's
+// mass counts them before the first frame.
+// Carriers in the order of the vessel list, as their first frames would have attached them.
+void attachEveryNamedPayload() {
+    std::vector<Carrier*> inOrder;
+    for (DWORD i = 0; i < oapiGetVesselCount(); ++i) {
+        if (Carrier* carrier = find(oapiGetVesselInterface(oapiGetVesselByIndex(i)))) {
+            inOrder.push_back(carrier);
+        }
+    }
+    for (Carrier* carrier : inOrder) carrier->attachNamedPayloads();
+}
+
 bool isUnitVector(const VECTOR3& v) {
     return std::fabs(length(v) - 1.0) < 1e-6;
 }
@@ -42,6 +57,8 @@ void PayloadManager::init_pm(VESSEL* vessel, PayloadManagerCallbacks* callbacks,
     // A vessel registers while it is being built, so a record left at its address belongs to a
     // vessel that was freed without unregistering.
     carriers()[vessel] = std::make_unique<Carrier>(*vessel, *callbacks);
+    static const bool listening = (sim::addScenarioLoadedListener(&attachEveryNamedPayload), true);
+    (void)listening;
 }
 
 void PayloadManager::delete_pm(VESSEL* vessel) {

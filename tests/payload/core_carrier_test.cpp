@@ -26,8 +26,14 @@ class CoreCarrier : public testing::Test, public support::TreeSession {
     CoreCarrier()
         : TreeSession("payload-core",
                       support::kModules | support::kClasses | support::kPreferences) {
-        const std::string lines =
-            std::string("  PAYLOAD ") + support::kSatelliteClass + " Comsat\n  Fairing 1 1\n";
+        const std::string payload =
+            std::string("  PAYLOAD ") + support::kSatelliteClass + " Comsat\n";
+        load("  Fairing 1 1\n");
+        ownMass = core().emptyMass;
+        load(payload + "  Fairing 1 1\n");
+    }
+
+    void load(const std::string& lines) {
         Load(support::Scenario(support::PadShip("Arvex1", support::kCoreClass, 0, lines), "Arvex1"),
              "core carrier test");
     }
@@ -35,15 +41,17 @@ class CoreCarrier : public testing::Test, public support::TreeSession {
     sim::HostVessel& core() { return Vessel("Arvex1"); }
     sim::HostVessel& satellite() { return Vessel("Comsat"); }
     Arvex& arvex() { return *static_cast<Arvex*>(core().iface); }
+
+    double ownMass = 0.0;  // the core's empty mass without the satellite [kg]
 };
 
 TEST_F(CoreCarrier, CountsTheSatelliteInItsMassThroughTheFairingJettison) {
-    const double ownMass = core().emptyMass;  // the satellite is attached at the first frame
-    Sim().step(kFrame);
+    // Attached as the scenario loads, before the first frame.
     EXPECT_EQ(PayloadManager::GetPayloadsNumber(&arvex()), 1);
     EXPECT_DOUBLE_EQ(arvex().GetPayloadMass(), kSatelliteMass);
     EXPECT_DOUBLE_EQ(core().emptyMass, ownMass + kSatelliteMass);
 
+    Sim().step(kFrame);
     Sim().step(kFrame);
     const VECTOR3 offset = satellite().body.r_N - core().body.r_N;
     EXPECT_NEAR(length(offset - mul(core().body.R, kSatelliteOffset)), 0.0, 1e-6);
@@ -65,7 +73,6 @@ TEST_F(CoreCarrier, SavesThePayloadBetweenTheDefaultAndItsOwnLines) {
 }
 
 TEST_F(CoreCarrier, ControlJReleasesTheSatelliteAlongTheNose) {
-    const double ownMass = core().emptyMass;
     Sim().step(kFrame);
     Sim().pressKey(OAPI_KEY_J, {OAPI_KEY_LCONTROL});
 

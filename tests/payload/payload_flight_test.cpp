@@ -218,15 +218,23 @@ TEST_F(PayloadFlight, BadPayloadLinesFailTheLoadNamingFileLineAndCarrier) {
     }
 }
 
-TEST_F(PayloadFlight, PayloadWithoutAnAttachmentPointIsReported) {
-    start(scenario(payloadLine("Other", kCarrierClass)));
+TEST_F(PayloadFlight, PayloadWithoutAnAttachmentPointFailsTheLoad) {
     try {
-        Sim().step(kFrame);
+        start(scenario(payloadLine("Other", kCarrierClass)));
         ADD_FAILURE() << "no error";
     } catch (const sim::Error& e) {
         EXPECT_THAT(e.what(), HasSubstr("\"Other\""));
         EXPECT_THAT(e.what(), HasSubstr("no attachment point"));
     }
+    EXPECT_TRUE(Names().empty());  // nothing of the scenario stays, the payload made for it neither
+}
+
+// Attached as the scenario loads, the payloads count in the carrier's mass before the first frame.
+TEST_F(PayloadFlight, PayloadsWeighOnTheCarrierBeforeItsFirstFrame) {
+    startWithTwoSatellites();
+    EXPECT_EQ(payloadCount(), 2);
+    EXPECT_DOUBLE_EQ(record("Carrier").iface->GetMass(),
+                     test_carrier::kEmptyMass + 2 * kSatelliteMass);
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ TEST_F(Faults, CarrierDeletedWithItsPayloadsAttachedLeavesThemFlyingFree) {
     Load(Scenario(
         OrbitShip("Core", kCoreClass, "  LV_State 0 1 0\n  Fairing 0 0\n" + payloads) +
         OrbitShip("Stage", kStageClass, std::string("  PAYLOAD ") + kSatelliteClass + " Sat3\n")));
-    Sim().step(kFrame);  // the payloads are made and attached at the first frame
-    ASSERT_EQ(Names().size(), 2u + 3u);
+    ASSERT_EQ(Names().size(), 2u + 3u);  // the payloads are made and attached as it loads
+    Sim().step(kFrame);
 
     Sim().deleteVessel(Vessel("Core"));
     Sim().run(1.0, kFrame);
