@@ -172,8 +172,12 @@ CommandLine parseCommandLine(int argc, char** argv) {
         ->check([](const std::string& name) {
             return findEventType(name) ? "" : unknownEventMessage(name);
         });
-    run->add_option("--vessel", options.vessel,
-                    "Vessel to follow in the log, telemetry and summary (default: the focus)");
+    run->add_option("--vessel", options.vessels,
+                    "Vessel to follow in the telemetry (again for more; the first also in the log "
+                    "and summary; default: the focus); one that appears in flight (a booster) is "
+                    "followed from then on")
+        ->expected(1)
+        ->take_all();
     run->add_option("--script", script, "Script of pilot actions (docs/script.md)")
         ->check(CLI::ExistingFile);
     run->add_option("--save", save, "Write the scenario here at the end (- standard output)");

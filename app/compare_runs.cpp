@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,13 +47,27 @@ struct Telemetry {
     }
 };
 
+// The fields of a CSV line; a field in double quotes may hold commas and doubled quotes.
 std::vector<std::string> fieldsOf(const std::string& line) {
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
-    if (!line.empty() && line.back() == ',') fields.emplace_back();
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') {
+            fields.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else if (c != '\r') {
+            fields.back() += c;
+        }
+    }
     return fields;
 }
+
+constexpr const char* kVesselColumn = "vessel";
 
 Telemetry readTelemetry(const std::filesystem::path& given) {
     const std::filesystem::path file =
@@ -67,6 +81,9 @@ Telemetry readTelemetry(const std::filesystem::path& given) {
     const std::vector<std::string> headers = fieldsOf(line);
     if (std::find(headers.begin(), headers.end(), kMissionTime) == headers.end())
         throw sim::Error(file.string() + ": not a telemetry file (no \"mission time [s]\")");
+    // A run that followed several vessels compares its first one: the vessel of the first line.
+    const bool named = !headers.empty() && headers.front() == kVesselColumn;
+    std::optional<std::string> vessel;
     int lineNumber = 1;
     while (std::getline(in, line)) {
         ++lineNumber;
@@ -76,7 +93,11 @@ Telemetry readTelemetry(const std::filesystem::path& given) {
                              std::to_string(fields.size()) + " fields, the header has " +
                              std::to_string(headers.size()));
         }
-        for (std::size_t i = 0; i < headers.size(); ++i) {
+        if (named) {
+            if (!vessel) vessel = fields.front();
+            if (fields.front() != *vessel) continue;
+        }
+        for (std::size_t i = named ? 1 : 0; i < headers.size(); ++i) {
             char* end = nullptr;
             const double value = std::strtod(fields[i].c_str(), &end);
             t.columns[headers[i]].push_back(end != fields[i].c_str() ? value : NAN);

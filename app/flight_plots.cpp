@@ -26,6 +26,8 @@ constexpr const char* kBrown = "#8c564b";
 constexpr const char* kPink = "#e377c2";
 constexpr const char* kCyan = "#17becf";
 constexpr const char* kTarget = "#555";
+constexpr const char* kPathColours[] = {kBlue,   kOrange, kGreen, kRed,
+                                        kPurple, kBrown,  kPink,  kCyan};
 
 using Reading = double (*)(const TelemetrySample&);
 
@@ -41,11 +43,24 @@ double guidance(const TelemetrySample& s, double GuidanceReadout::*field) {
 class FlightPlotter {
   public:
     FlightPlotter(const std::vector<TelemetrySample>& samples, const FlightSummary& summary)
-        : samples_(samples), summary_(summary) {
+        : summary_(summary) {
         for (const LoggedEvent& e : summary.events) {
             if (isMilestone(e.event.name)) milestones_.push_back(&e);
         }
+        for (const TelemetrySample& s : samples) {
+            auto vessel = std::find_if(vessels_.begin(), vessels_.end(),
+                                       [&](const auto& v) { return v.front()->name == s.name; });
+            if (vessel == vessels_.end()) {
+                vessels_.emplace_back();
+                vessel = vessels_.end() - 1;
+            }
+            vessel->push_back(&s);
+            if (s.name == summary.vessel) samples_.push_back(&s);
+        }
     }
+
+    // The first followed vessel's samples.
+    const std::vector<const TelemetrySample*>& samples() const { return samples_; }
 
     // Mission time where the lift-off is known, else simulation time.
     double timeOf(double simulationTime) const {
@@ -67,20 +82,27 @@ class FlightPlotter {
     PlotSeries overTime(std::string name, const char* colour, Reading value,
                         YAxis axis = YAxis::kLeft, bool dashed = false) const {
         PlotSeries series{std::move(name), colour, {}, axis, dashed};
-        for (const TelemetrySample& s : samples_) {
-            series.points.emplace_back(timeOf(s.time), value(s));
+        for (const TelemetrySample* s : samples_) {
+            series.points.emplace_back(timeOf(s->time), value(*s));
         }
         return series;
     }
 
-    // A path through (x, y) with the milestones marked on it where it passes them.
+    // The path of every followed vessel through (x, y), the first one's milestones marked on it
+    // where it passes them.
     Plot pathPlot(std::string id, std::string title, Reading x, Reading y) const {
         Plot plot;
         plot.id = std::move(id);
         plot.title = std::move(title);
-        PlotSeries path{summary_.vessel, kBlue, {}, YAxis::kLeft, false};
-        for (const TelemetrySample& s : samples_) path.points.emplace_back(x(s), y(s));
-        plot.series.push_back(std::move(path));
+        for (std::size_t i = 0; i < vessels_.size(); ++i) {
+            PlotSeries path{vessels_[i].front()->name,
+                            kPathColours[i % std::size(kPathColours)],
+                            {},
+                            YAxis::kLeft,
+                            false};
+            for (const TelemetrySample* s : vessels_[i]) path.points.emplace_back(x(*s), y(*s));
+            plot.series.push_back(std::move(path));
+        }
         for (const LoggedEvent* e : milestones_) {
             if (const TelemetrySample* s = sampleAt(e->event.time)) {
                 plot.spots.push_back({x(*s), y(*s), std::string(e->event.name)});
@@ -90,17 +112,18 @@ class FlightPlotter {
     }
 
   private:
-    // The first sample at or after `time`, if the recording reaches it.
+    // The first vessel's first sample at or after `time`, if the recording reaches it.
     const TelemetrySample* sampleAt(double time) const {
         const auto it =
             std::lower_bound(samples_.begin(), samples_.end(), time,
-                             [](const TelemetrySample& s, double t) { return s.time < t; });
-        return it == samples_.end() ? nullptr : &*it;
+                             [](const TelemetrySample* s, double t) { return s->time < t; });
+        return it == samples_.end() ? nullptr : *it;
     }
 
-    const std::vector<TelemetrySample>& samples_;
     const FlightSummary& summary_;
     std::vector<const LoggedEvent*> milestones_;
+    std::vector<const TelemetrySample*> samples_;               // of the first vessel
+    std::vector<std::vector<const TelemetrySample*>> vessels_;  // each vessel's, as first recorded
 };
 
 // The periapsis lies deep inside the Earth until late in the ascent: the plot shows the range
@@ -218,11 +241,13 @@ Plot groundTrackPlot(const FlightPlotter& p) {
     plot.x.label = "longitude [deg]";
     plot.y.label = "latitude [deg]";
     plot.sameScale = true;
-    auto& points = plot.series.front().points;
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        if (std::abs(points[i].first - points[i - 1].first) > 180.0) {
-            points.insert(points.begin() + static_cast<std::ptrdiff_t>(i), {kNone, kNone});
-            ++i;
+    for (PlotSeries& path : plot.series) {
+        auto& points = path.points;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            if (std::abs(points[i].first - points[i - 1].first) > 180.0) {
+                points.insert(points.begin() + static_cast<std::ptrdiff_t>(i), {kNone, kNone});
+                ++i;
+            }
         }
     }
     return plot;
@@ -239,9 +264,10 @@ FlightPlots flightPlots(const std::vector<TelemetrySample>& samples, const Fligh
                        {"dynamic-pressure.svg", dynamicPressurePlot(p, summary)},
                        {"pitch.svg", pitchPlot(p)},
                        {"mass.svg", massPlot(p)}};
-    const bool moved = std::any_of(samples.begin(), samples.end(), [&](const TelemetrySample& s) {
-        return s.downrange > kShortestPath ||
-               std::abs(s.vessel.altitude - samples.front().vessel.altitude) > kShortestPath;
+    const auto& own = p.samples();
+    const bool moved = std::any_of(own.begin(), own.end(), [&](const TelemetrySample* s) {
+        return s->downrange > kShortestPath ||
+               std::abs(s->vessel.altitude - own.front()->vessel.altitude) > kShortestPath;
     });
     if (moved) {
         plots.path = {{"trajectory.svg", trajectoryPlot(p)},

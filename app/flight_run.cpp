@@ -29,17 +29,13 @@ std::string slug(std::string_view text) {
     return out;
 }
 
-std::string pickTrackedVessel(const sim::Simulation& simulation, const std::string& wanted) {
-    if (!wanted.empty()) {
-        if (simulation.findVessel(wanted) == nullptr) {
-            throw sim::Error("--vessel: the scenario has no vessel named " +
-                             sim::text::quoted(wanted));
-        }
-        return wanted;
-    }
-    if (const sim::HostVessel* focus = simulation.focus()) return focus->name;
+// The vessels named by --vessel, else the focus vessel (else the first one).
+std::vector<std::string> followedVessels(const sim::Simulation& simulation,
+                                         const std::vector<std::string>& wanted) {
+    if (!wanted.empty()) return wanted;
+    if (const sim::HostVessel* focus = simulation.focus()) return {focus->name};
     const auto vessels = simulation.vessels();
-    return vessels.empty() ? std::string() : vessels.front()->name;
+    return {vessels.empty() ? std::string() : vessels.front()->name};
 }
 
 // An output's folder is made on demand, as a user naming "out/flight.csv" expects.
@@ -84,10 +80,7 @@ sim::SimulationOptions hostOptions() {
 }  // namespace
 
 FlightRun::FlightRun(const RunOptions& options, ConsoleLog& log)
-    : options_(options),
-      log_(log),
-      simulation_(options.tree, hostOptions()),
-      recorder_(options.csvRate) {
+    : options_(options), log_(log), simulation_(options.tree, hostOptions()) {
     if (!options.script.empty()) {
         player_ = std::make_unique<ScriptPlayer>(readScript(options.script, options.scriptName));
     }
@@ -100,10 +93,15 @@ FlightRun::FlightRun(const RunOptions& options, ConsoleLog& log)
     } else {
         simulation_.loadScenario(options.scenario);
     }
-    tracked_ = std::make_unique<TrackedVessel>(simulation_,
-                                               pickTrackedVessel(simulation_, options.vessel));
-    if (sim::HostVessel* vessel = tracked_->find()) applyFlightSetup(*vessel, options.setup);
-    watcher_ = std::make_unique<FlightWatcher>(simulation_, tracked_->name());
+    for (const std::string& name : followedVessels(simulation_, options.vessels))
+        followed_.emplace_back(simulation_, name);
+    std::vector<std::string> names;
+    for (const TrackedVessel& vessel : followed_) names.push_back(vessel.name());
+    recorder_ = std::make_unique<FlightRecorder>(options.csvRate, std::move(names));
+    followedNow_.resize(followed_.size());
+    if (sim::HostVessel* vessel = followed_.front().find())
+        applyFlightSetup(*vessel, options.setup);
+    watcher_ = std::make_unique<FlightWatcher>(simulation_, trackedName());
     const sim::HostVessel* vessel = tracked();
     const auto guidance = vessel != nullptr ? readGuidance(*vessel) : std::nullopt;
     if (guidance) guidanceBefore_ = *guidance;
@@ -115,8 +113,12 @@ FlightRun::FlightRun(const RunOptions& options, ConsoleLog& log)
     }
 }
 
+const std::string& FlightRun::trackedName() const {
+    return followed_.front().name();
+}
+
 const sim::HostVessel* FlightRun::tracked() const {
-    const sim::HostVessel* vessel = tracked_->find();
+    const sim::HostVessel* vessel = followed_.front().find();
     return vessel != nullptr && !vessel->markedForDeletion ? vessel : nullptr;
 }
 
@@ -137,11 +139,22 @@ void FlightRun::openOutputs() {
 }
 
 void FlightRun::record() {
-    if (const TelemetrySample* sample =
-            recorder_.record(simulation_.time(), tracked(), liftoffTime_)) {
+    const std::size_t taken = recorder_->record(simulation_.time(), followedNow(), liftoffTime_);
+    const auto& samples = recorder_->samples();
+    for (auto sample = samples.end() - static_cast<std::ptrdiff_t>(taken); sample != samples.end();
+         ++sample) {
         for (TelemetryStream& stream : telemetry_) stream.write(*sample);
     }
     for (TelemetryStream& stream : telemetry_) stream.flushIfDue();
+}
+
+// The followed vessels as they are now, in their order.
+const std::vector<const sim::HostVessel*>& FlightRun::followedNow() {
+    for (std::size_t i = 0; i < followed_.size(); ++i) {
+        const sim::HostVessel* vessel = followed_[i].find();
+        followedNow_[i] = vessel != nullptr && !vessel->markedForDeletion ? vessel : nullptr;
+    }
+    return followedNow_;
 }
 
 int FlightRun::run() {
@@ -153,8 +166,15 @@ int FlightRun::run() {
 }
 
 void FlightRun::fly() {
+    std::string following;
+    for (const TrackedVessel& vessel : followed_) {
+        const std::string& name = vessel.name();
+        following += (following.empty() ? "" : ", ") + (name.empty() ? "none" : name);
+        // A vessel that appears during the flight (a booster) is followed from then on.
+        if (!name.empty() && vessel.find() == nullptr) following += " (once it appears)";
+    }
     log_.line(options_.scenarioName + ": " + std::to_string(simulation_.vessels().size()) +
-              " vessel(s), following " + (tracked_->name().empty() ? "none" : tracked_->name()));
+              " vessel(s), following " + following);
     record();
     betweenFrames();
     std::int64_t frames = 0;
@@ -208,7 +228,7 @@ void FlightRun::betweenFrames() {
 
 void FlightRun::removeOtherFreeVessels() {
     for (sim::HostVessel* other : simulation_.vessels()) {
-        if (other->name == tracked_->name() || other->markedForDeletion ||
+        if (other->name == trackedName() || other->markedForDeletion ||
             other->attachedTo() != nullptr)
             continue;
         simulation_.deleteVessel(*other);
@@ -374,14 +394,16 @@ void FlightRun::writeOutputs() {
                                      {"Scenario saved at the end", "final.scn"}};
     files.insert(files.end(), reportFiles_.begin(), reportFiles_.end());
     const FlightSummary summary = summarise();
-    writeReport(folder, {options_.scenarioName, &summary, &recorder_.samples(), files, snapshots_});
+    writeReport(folder,
+                {options_.scenarioName, &summary, &recorder_->samples(), files, snapshots_});
     report_->commit();
     log_.line("report written to " + (report_->target() / kReportIndex).string());
 }
 
 FlightSummary FlightRun::summarise() const {
     FlightSummary s;
-    s.vessel = tracked_->name();
+    s.vessel = trackedName();
+    s.vesselAppeared = recorder_->recorded(0);
     s.endTime = simulation_.time();
     if (const sim::HostVessel* vessel = tracked()) {
         s.vesselPresent = true;
@@ -395,8 +417,8 @@ FlightSummary FlightRun::summarise() const {
     s.cutoff = cutoff_;
     s.liftoffTime = liftoffTime_;
     if (interruptedBy_ != 0) s.interruption = signalName(interruptedBy_);
-    s.maxDynamicPressure = recorder_.maxDynamicPressure();
-    s.maxAcceleration = recorder_.maxAcceleration();
+    s.maxDynamicPressure = recorder_->maxDynamicPressure();
+    s.maxAcceleration = recorder_->maxAcceleration();
     s.events = events_;
     for (const LoggedEvent& e : events_) {
         if (e.event.name != "payload release") continue;
@@ -414,6 +436,12 @@ int FlightRun::verdict() const {
     if (!options_.until.empty() && !untilReached_) {
         std::fprintf(stderr, "arvex-sim: the run ended at t = %.1f s before the event \"%s\"\n",
                      simulation_.time(), std::string(findEventType(options_.until)->name).c_str());
+        status = kRunIncomplete;
+    }
+    for (std::size_t i = 0; i < recorder_->names().size(); ++i) {
+        if (recorder_->recorded(i)) continue;
+        std::fprintf(stderr, "arvex-sim: --vessel: no vessel named %s took part in the run\n",
+                     sim::text::quoted(recorder_->names()[i]).c_str());
         status = kRunIncomplete;
     }
     if (player_ != nullptr) {

@@ -68,16 +68,20 @@ class FlightRun : public ScriptHost {
     void record();
     void writeOutputs();
     FlightSummary summarise() const;
+    const std::string& trackedName() const;
     const sim::HostVessel* tracked() const;
+    const std::vector<const sim::HostVessel*>& followedNow();
     int verdict() const;
 
     const RunOptions& options_;
     ConsoleLog& log_;
     sim::Simulation simulation_;
-    std::unique_ptr<TrackedVessel> tracked_;
+    // The followed vessels; the first is the log's, the summary's and the guidance's.
+    std::vector<TrackedVessel> followed_;
     std::unique_ptr<FlightWatcher> watcher_;
     std::unique_ptr<ScriptPlayer> player_;
-    FlightRecorder recorder_;
+    std::unique_ptr<FlightRecorder> recorder_;
+    std::vector<const sim::HostVessel*> followedNow_;  // kept between frames
 
     std::optional<ReportFolder> report_;
     std::vector<TelemetryStream> telemetry_;  // --csv, the report's telemetry.csv

@@ -38,7 +38,10 @@ std::string summaryText(const FlightSummary& s, EventTimes times) {
             s.liftoffTime ? std::optional(s.endTime - *s.liftoffTime) : std::nullopt;
         out += "  interrupted  by " + s.interruption + " at " + formatMoment(s.endTime, met) + "\n";
     }
-    if (!s.vesselPresent) return out + "  the vessel no longer exists\n";
+    if (!s.vesselPresent) {
+        return out + (s.vesselAppeared ? "  the vessel no longer exists\n"
+                                       : "  no vessel of this name took part in the run\n");
+    }
     const VesselReadout& f = s.final;
     if (s.guidance && !s.autopilotEngaged) {
         // Nothing was aimed at, so there is nothing achieved to show.

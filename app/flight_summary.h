@@ -25,8 +25,9 @@ struct ReleasedPayload {
 };
 
 struct FlightSummary {
-    std::string vessel;  // the tracked vessel
-    bool vesselPresent = false;
+    std::string vessel;                       // the tracked vessel
+    bool vesselPresent = false;               // at the end
+    bool vesselAppeared = false;              // at some time during the run
     VesselReadout final;                      // of the tracked vessel, at the end
     double propellantCapacity = 0.0;          // of its remaining tanks [kg]
     std::optional<GuidanceReadout> guidance;  // at the end

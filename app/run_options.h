@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "flight_setup.h"
 
@@ -23,7 +24,7 @@ struct RunOptions {
     double runtime = 3600.0;                // simulation time to fly at most [s]
     std::optional<std::int64_t> maxFrames;  // frames to fly at most
     std::string until;                      // an event name ending the run, or empty
-    std::string vessel;                     // the vessel to follow; empty: the focus vessel
+    std::vector<std::string> vessels;       // to follow, the first in the log; none: the focus
     std::filesystem::path script;           // empty: none
     std::string scriptName;                 // as given, for messages
     std::filesystem::path save;             // scenario written at the end; empty: none

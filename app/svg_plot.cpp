@@ -337,7 +337,9 @@ class Picture {
 
     std::string spots() const {
         constexpr double kDot = 3;  // radius [px]
+        // Labels keep off the targets' labels, every point marked and, where they can, the traces.
         std::vector<Box> taken = labelBoxes_;
+        for (const auto& [x, y] : tracePoints()) taken.push_back({x, y, 0.0, 0.0});
         for (const PlotSpot& s : plot_.spots) {
             taken.push_back({x_(s.x) - kDot, y_(s.y) - kDot, 2 * kDot, 2 * kDot});
         }

@@ -42,6 +42,12 @@ const std::vector<TelemetryColumn>& telemetryColumns() {
         {"mission time [s]", [](const TelemetrySample& s) { return s.missionTime; }},
         {"altitude [m]",
          [](const TelemetrySample& s) -> std::optional<double> { return s.vessel.altitude; }},
+        {"latitude [deg]",
+         [](const TelemetrySample& s) -> std::optional<double> { return s.vessel.latitude; }},
+        {"longitude [deg]",
+         [](const TelemetrySample& s) -> std::optional<double> { return s.vessel.longitude; }},
+        {"downrange [m]",
+         [](const TelemetrySample& s) -> std::optional<double> { return s.downrange; }},
         {"speed [m/s]",
          [](const TelemetrySample& s) -> std::optional<double> { return s.vessel.speed; }},
         {"airspeed [m/s]",
@@ -58,6 +64,10 @@ const std::vector<TelemetryColumn>& telemetryColumns() {
          [](const TelemetrySample& s) -> std::optional<double> { return s.vessel.inclination; }},
         {"pitch [deg]",
          [](const TelemetrySample& s) -> std::optional<double> { return s.vessel.pitch; }},
+        {"flight-path angle [deg]",
+         [](const TelemetrySample& s) -> std::optional<double> {
+             return s.vessel.flightPathAngle;
+         }},
         {"mass [kg]",
          [](const TelemetrySample& s) -> std::optional<double> { return s.vessel.mass; }},
         {"propellant [kg]",
@@ -86,6 +96,16 @@ const std::vector<TelemetryColumn>& telemetryColumns() {
          [](const TelemetrySample& s) {
              return guidanceValue(s, &GuidanceReadout::targetApoapsis);
          }},
+        {"pitch setpoint [deg]",
+         [](const TelemetrySample& s) {
+             return guidanceValue(s, &GuidanceReadout::pitchSetpoint);
+         }},
+        {"acceleration limit [m/s^2]",
+         [](const TelemetrySample& s) { return guidanceValue(s, &GuidanceReadout::accelLimit); }},
+        {"limiter acceleration [m/s^2]",
+         [](const TelemetrySample& s) {
+             return guidanceValue(s, &GuidanceReadout::limiterAcceleration);
+         }},
         {"core propellant [kg]",
          [](const TelemetrySample& s) {
              return guidanceValue(s, &GuidanceReadout::corePropellant);
@@ -98,43 +118,52 @@ const std::vector<TelemetryColumn>& telemetryColumns() {
     return columns;
 }
 
-FlightRecorder::FlightRecorder(double sampleRate) : period_(1.0 / sampleRate) {}
+FlightRecorder::FlightRecorder(double sampleRate, std::vector<std::string> vessels)
+    : period_(1.0 / sampleRate), names_(std::move(vessels)), tracks_(names_.size()) {}
 
-const TelemetrySample* FlightRecorder::record(double time, const sim::HostVessel* tracked,
-                                              std::optional<double> liftoffTime) {
-    if (tracked == nullptr) {
-        previous_.reset();
-        return nullptr;
-    }
-    // The read-outs readVessel takes these figures from.
-    const VESSEL& v = *tracked->iface;
-    Motion now;
-    v.GetGlobalPos(now.position);
-    v.GetGlobalVel(now.velocity);
-    const double dynamicPressure = v.GetDynPressure();
-    double acceleration = 0.0;
-    const double dt = time - previousTime_;
-    if (previous_ && dt > 0.0) {
-        acceleration = sensedAcceleration(previous_->position, previous_->velocity, now.position,
-                                          now.velocity, dt);
-        if (acceleration > maxAccel_.value) maxAccel_ = {acceleration, time};
-    }
-    if (dynamicPressure > maxQ_.value) maxQ_ = {dynamicPressure, time};
-    previous_ = now;
-    previousTime_ = time;
+std::size_t FlightRecorder::record(double time, const std::vector<const sim::HostVessel*>& vessels,
+                                   std::optional<double> liftoffTime) {
+    const bool due = time + kTimeTolerance >= nextSample_;
+    std::size_t taken = 0;
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        Track& track = tracks_[i];
+        if (vessels[i] == nullptr) {
+            track.previous.reset();
+            continue;
+        }
+        // The read-outs readVessel takes these figures from.
+        const VESSEL& v = *vessels[i]->iface;
+        Motion now;
+        v.GetGlobalPos(now.position);
+        v.GetGlobalVel(now.velocity);
+        const double dynamicPressure = v.GetDynPressure();
+        double acceleration = 0.0;
+        const double dt = time - track.previousTime;
+        if (track.previous && dt > 0.0) {
+            acceleration = sensedAcceleration(track.previous->position, track.previous->velocity,
+                                              now.position, now.velocity, dt);
+            if (acceleration > track.maxAccel.value) track.maxAccel = {acceleration, time};
+        }
+        if (dynamicPressure > track.maxQ.value) track.maxQ = {dynamicPressure, time};
+        track.previous = now;
+        track.previousTime = time;
 
-    if (time + kTimeTolerance < nextSample_) return nullptr;
-    TelemetrySample sample;
-    sample.time = time;
-    if (liftoffTime) sample.missionTime = time - *liftoffTime;
-    sample.vessel = readVessel(*tracked);
-    if (!first_) first_ = sample.vessel;
-    sample.downrange = surfaceDistance(*first_, sample.vessel);
-    sample.acceleration = acceleration;
-    sample.guidance = readGuidance(*tracked);
-    samples_.push_back(std::move(sample));
-    nextSample_ = (std::floor(time / period_ + kTimeTolerance) + 1.0) * period_;
-    return &samples_.back();
+        if (!due) continue;
+        TelemetrySample sample;
+        sample.name = names_[i];
+        sample.time = time;
+        if (liftoffTime) sample.missionTime = time - *liftoffTime;
+        sample.vessel = readVessel(*vessels[i]);
+        if (!origin_) origin_ = sample.vessel;
+        sample.downrange = surfaceDistance(*origin_, sample.vessel);
+        sample.acceleration = acceleration;
+        sample.guidance = readGuidance(*vessels[i]);
+        samples_.push_back(std::move(sample));
+        track.recorded = true;
+        ++taken;
+    }
+    if (due) nextSample_ = (std::floor(time / period_ + kTimeTolerance) + 1.0) * period_;
+    return taken;
 }
 
 }  // namespace app

@@ -14,23 +14,29 @@ std::string field(std::optional<double> value) {
     return text;
 }
 
+// A vessel's name as one field: quoted where it holds a comma or a quote (RFC 4180).
+std::string textField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+}
+
 }  // namespace
 
 std::string telemetryCsvHeader() {
-    std::string out;
-    for (const TelemetryColumn& column : telemetryColumns()) {
-        out += (out.empty() ? "" : ",") + std::string(column.header);
-    }
+    std::string out = "vessel";
+    for (const TelemetryColumn& column : telemetryColumns())
+        out += "," + std::string(column.header);
     return out + '\n';
 }
 
 std::string telemetryCsvRow(const TelemetrySample& sample) {
     const auto& columns = telemetryColumns();
-    std::string out;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        out += (i ? "," : "") + field(columns[i].value(sample));
-    }
-    return out + '\n';
+    std::string out = textField(sample.name);
+    for (const TelemetryColumn& column : columns) out += "," + field(column.value(sample));
+}
+return out + '\n';
 }
 
 std::string telemetryCsv(const std::vector<TelemetrySample>& samples) {

@@ -1,6 +1,6 @@
-// Telemetry as CSV: a header line naming each column with its unit, then one line per sample.
-// Empty fields where a value does not exist (no mission time before lift-off, no guidance on a
-// vessel without a flight computer).
+// Telemetry as CSV: a header line naming each column with its unit, then one line per sample:
+// the vessel's name first, then the figures. Empty fields where a value does not exist (no
+// mission time before lift-off, no guidance on a vessel without a flight computer).
 #pragma once
 
 #include <string>

@@ -97,7 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                "",
                "/dev/zero: cannot read the script: line 1 is longer than 65536 bytes",
                1},
-        BadRun{{"run", "Arvex launch", "--vessel=Nobody"}, "", "no vessel named \"Nobody\"", 1},
+        // A vessel may appear during the flight; one that never does is named at the end.
+        BadRun{{"run", "Arvex launch", "--vessel=Nobody", "--maxframes=3"},
+               "",
+               "--vessel: no vessel named \"Nobody\" took part in the run",
+               2},
         BadRun{{"run", "Arvex launch", "--script=pilot.txt"},
                "at 0: focus Arvex1\nat 1: launch now\n",
                "pilot.txt:2: \"launch\" is not an action",

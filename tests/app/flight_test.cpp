@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -57,7 +58,8 @@ class DemoFlight : public testing::Test {
         scratch_ = new Scratch;
         result_ = new ProgramResult(scratch_->run(
             {"run", "Arvex launch", "--script=" + demoScript().string(), kFrame, "--trap-fpe",
-             "--state=state.json", "--csv=telemetry.csv", "--csv-rate=0.5", "--report=report"}));
+             "--state=state.json", "--csv=telemetry.csv", "--csv-rate=0.5", "--report=report",
+             "--vessel=Arvex1", "--vessel=Arvex1-LRB1"}));
     }
     static void TearDownTestSuite() {
         delete result_;
@@ -143,18 +145,62 @@ TEST_F(DemoFlight, SummaryReportsTargetsResultsAndExtremes) {
     }
 }
 
-TEST_F(DemoFlight, TelemetryHasUnitsAndTheAskedRate) {
-    const auto lines = linesWith(scratch_->read("telemetry.csv"), "");
-    ASSERT_GT(lines.size(), 350u);  // about 720 s, one sample every 2 s
-    EXPECT_EQ(lines[0].rfind("time [s],mission time [s],altitude [m],", 0), 0u) << lines[0];
-    double previous = -1.0;
+// The rows of one vessel in the telemetry, each split into its fields by the header's names.
+std::vector<std::map<std::string, std::string>> TelemetryOf(const std::string& csv,
+                                                            const std::string& vessel) {
+    const auto split = [](const std::string& line) {
+        std::vector<std::string> fields;
+        std::istringstream in(line + ",");
+        for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+        return fields;
+    };
+    const auto lines = linesWith(csv, "");
+    const auto header = split(lines.at(0));
+    std::vector<std::map<std::string, std::string>> rows;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        const double time = std::stod(lines[i]);
-        if (previous >= 0.0) {
-            ASSERT_NEAR(time - previous, 2.0, 1e-6) << lines[i];
-        }
-        previous = time;
+        const auto fields = split(lines[i]);
+        if (fields.at(0) != vessel) continue;
+        std::map<std::string, std::string>& row = rows.emplace_back();
+        for (std::size_t c = 0; c < header.size(); ++c) row[header[c]] = fields.at(c);
     }
+    return rows;
+}
+
+double Figure(const std::map<std::string, std::string>& row, const std::string& column) {
+    return std::stod(row.at(column));
+}
+
+TEST_F(DemoFlight, TelemetryHasUnitsAndTheAskedRate) {
+    const std::string csv = scratch_->read("telemetry.csv");
+    EXPECT_EQ(csv.rfind("vessel,time [s],mission time [s],altitude [m],latitude [deg],", 0), 0u);
+    const auto core = TelemetryOf(csv, "Arvex1");
+    ASSERT_GT(core.size(), 350u);  // about 720 s, one sample every 2 s
+    for (std::size_t i = 1; i < core.size(); ++i) {
+        ASSERT_NEAR(Figure(core[i], "time [s]") - Figure(core[i - 1], "time [s]"), 2.0, 1e-6);
+    }
+    // The satellite, attached as the scenario loads, weighs on the first sample already: the
+    // mass less the propellant stays as it was.
+    const auto dry = [](const auto& row) {
+        return Figure(row, "mass [kg]") - Figure(row, "propellant [kg]");
+    };
+    EXPECT_NEAR(dry(core[0]), dry(core[1]), 1.0);
+    // Downrange and flight path: from the pad, climbing, level in orbit.
+    EXPECT_EQ(Figure(core[0], "downrange [m]"), 0.0);
+    EXPECT_GT(Figure(core.back(), "downrange [m]"), 3000e3);
+    EXPECT_NEAR(Figure(core.back(), "flight-path angle [deg]"), 0.0, 1.0);
+    EXPECT_NEAR(Figure(core[0], "latitude [deg]"), 28.6084, 1e-4);
+    EXPECT_NEAR(Figure(core[0], "longitude [deg]"), -80.6041, 1e-4);
+}
+
+// A booster that appears in flight is recorded from its separation down to the ground.
+TEST_F(DemoFlight, TelemetryFollowsABoosterFromItsSeparationToTheGround) {
+    const auto booster = TelemetryOf(scratch_->read("telemetry.csv"), "Arvex1-LRB1");
+    ASSERT_GT(booster.size(), 200u);
+    EXPECT_NEAR(Figure(booster.front(), "mission time [s]"), 151.0, 2.0);
+    EXPECT_GT(Figure(booster.front(), "altitude [m]"), 100e3);
+    EXPECT_LT(Figure(booster.back(), "altitude [m]"), 10.0);
+    EXPECT_GT(Figure(booster.back(), "downrange [m]"), Figure(booster.front(), "downrange [m]"));
+    EXPECT_EQ(booster.front().at("guidance phase [0-4]"), "");  // no flight computer
 }
 
 TEST_F(DemoFlight, ReportShowsPlotsPicturesAndLinksToItsFiles) {

@@ -91,8 +91,10 @@ TEST(Plot, TracesAtTheEndsOfTheirAxesStayClearOfTheFrame) {
     EXPECT_EQ(seen, 5u) << svg;
 }
 
+// Rows of several vessels, one of them with a name a comma would split.
 TEST(TelemetryCsv, EveryLineHasAFieldPerColumnAndMissingValuesAreEmpty) {
     app::TelemetrySample onPad;
+    onPad.name = "Arvex1";
     onPad.vessel.altitude = 15.0;
     onPad.vessel.apoapsisAltitude = kInfinity;  // as for an open orbit
     app::TelemetrySample flying = onPad;
@@ -100,28 +102,44 @@ TEST(TelemetryCsv, EveryLineHasAFieldPerColumnAndMissingValuesAreEmpty) {
     flying.missionTime = 0.5;
     flying.guidance = app::GuidanceReadout{};
     flying.guidance->phase = 1;
-    const std::string csv = app::telemetryCsv({onPad, flying});
+    flying.guidance->pitchSetpoint = kNaN;  // before the pitch program
+    app::TelemetrySample booster = flying;
+    booster.name = "Booster, \"left\"";
+    booster.guidance.reset();
+    const std::string csv = app::telemetryCsv({onPad, flying, booster});
 
     std::istringstream lines(csv);
     std::vector<std::vector<std::string>> rows;
     for (std::string line; std::getline(lines, line);) {
         std::vector<std::string> fields;
+        const std::string quoted = "\"Booster, \"\"left\"\"\"";
+        if (line.rfind(quoted, 0) == 0) {  // the name is one field
+            fields.push_back(quoted);
+            line = line.substr(quoted.size() + 1);
+        }
         std::istringstream in(line + ",");
         for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
         rows.push_back(fields);
     }
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1].size(), rows[0].size());
-    EXPECT_EQ(rows[2].size(), rows[0].size());
-    for (std::size_t i = 0; i < rows[0].size(); ++i) {
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0][0], "vessel");
+    for (std::size_t r = 1; r < rows.size(); ++r) EXPECT_EQ(rows[r].size(), rows[0].size()) << r;
+    for (std::size_t i = 1; i < rows[0].size(); ++i) {
         EXPECT_NE(rows[0][i].find(" ["), std::string::npos) << rows[0][i];  // a unit
         const std::string& header = rows[0][i];
         if (header == "mission time [s]" || header == "apoapsis altitude [m]" ||
             header == "guidance phase [0-4]") {
             EXPECT_EQ(rows[1][i], "") << header;
         }
+        if (header == "pitch setpoint [deg]") {
+            EXPECT_EQ(rows[2][i], "") << header;
+        }
+        if (header == "guidance phase [0-4]") {
+            EXPECT_EQ(rows[3][i], "") << header;
+        }
     }
-    EXPECT_EQ(rows[2][1], "0.5");
+    EXPECT_EQ(rows[1][0], "Arvex1");
+    EXPECT_EQ(rows[2][2], "0.5");
 }
 
 }  // namespace
