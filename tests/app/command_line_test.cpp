@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{{"fly", "Arvex launch"}, "", "\"fly\" is not a command", 1},
         BadRun{{"scenaros"},
                "",
-               "is not a command; the commands are run and scenarios; did you "
-               "mean \"scenarios\"?",
+               "is not a command; the commands are run, scenarios, sweep, dispersions, merge and "
+               "compare; did you mean \"scenarios\"?",
                1},
         BadRun{{"run", "Arvex launch", "--tree=/nowhere"},
                "",
