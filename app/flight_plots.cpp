@@ -171,7 +171,7 @@ Plot throttlePlot(const FlightPlotter& p) {
     plot.series = {
         p.overTime("throttle", kPurple, [](const TelemetrySample& s) { return s.vessel.throttle; }),
         p.overTime(
-            "limiter's measure", kBrown,
+            "limiter's acceleration", kBrown,
             [](const TelemetrySample& s) {
                 return guidance(s, &GuidanceReadout::limiterAcceleration);
             },

@@ -222,10 +222,15 @@ class Picture {
         const double row = legendFits() ? 19 : 19 + kTitleRow - 8;
         double x = plot_.width - kRightMargin - legendWidth() + kLegendGap;
         for (const auto& [series, width] : legendEntries()) {
-            out += "<line x1=\"" + px(x) + "\" y1=\"" + px(row - 4) + "\" x2=\"" +
-                   px(x + kLegendSwatch) + "\" y2=\"" + px(row - 4) + "\" stroke=\"" +
-                   series->colour + "\" stroke-width=\"2.5\"" +
-                   (series->dashed ? " stroke-dasharray=\"5 3\"" : "") + "/>\n";
+            if (series->dots) {
+                out += "<circle cx=\"" + px(x + kLegendSwatch / 2) + "\" cy=\"" + px(row - 4) +
+                       "\" r=\"3\" fill=\"" + series->colour + "\"/>\n";
+            } else {
+                out += "<line x1=\"" + px(x) + "\" y1=\"" + px(row - 4) + "\" x2=\"" +
+                       px(x + kLegendSwatch) + "\" y2=\"" + px(row - 4) + "\" stroke=\"" +
+                       series->colour + "\" stroke-width=\"2.5\"" +
+                       (series->dashed ? " stroke-dasharray=\"5 3\"" : "") + "/>\n";
+            }
             out += text(x + kLegendSwatch + 4, row, series->name, "start",
                         " font-size=\"" + px(kFont) + "\"");
             x += width + kLegendGap;
