@@ -35,8 +35,7 @@ std::string telemetryCsvRow(const TelemetrySample& sample) {
     const auto& columns = telemetryColumns();
     std::string out = textField(sample.name);
     for (const TelemetryColumn& column : columns) out += "," + field(column.value(sample));
-}
-return out + '\n';
+    return out + '\n';
 }
 
 std::string telemetryCsv(const std::vector<TelemetrySample>& samples) {

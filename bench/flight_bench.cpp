@@ -197,14 +197,15 @@ void StackFrames(benchmark::State& state) {
     mfds.openMode(MFD_LEFT, "Tessaron control", core);
     mfds.pressButton(MFD_LEFT, 0);  // the launcher connected: its flight-data page
     simulation.pressKey(OAPI_KEY_L, {OAPI_KEY_LCONTROL});  // autopilot on
-    app::FlightRecorder recorder(1.0);
+    app::FlightRecorder recorder(1.0, {core.name});
+    const std::vector<const sim::HostVessel*> followed = {&core};
     app::FlightWatcher watcher(simulation, core.name);
     simulation.run(30.0, kFrame);
     const double integration = integrationSecondsPerPass({integratedBody(core)});
     const double start = threadSeconds();
     for (auto _ : state) {
         simulation.step(kFrame);
-        recorder.record(simulation.time(), &core, 0.0);
+        recorder.record(simulation.time(), followed, 0.0);
         benchmark::DoNotOptimize(watcher.update());
     }
     const double frame = (threadSeconds() - start) / state.iterations();

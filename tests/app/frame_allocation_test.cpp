@@ -56,13 +56,15 @@ TEST(FrameLoop, SteadyFlightAllocatesNothing) {
     simulation.loadScenario("Arvex launch.scn");
     auto& mfds = simulation.service<sim::ui::MfdService>();
     mfds.openMode(MFD_LEFT, "Tessaron control", *simulation.findVessel("Arvex1"));
-    mfds.pressButton(MFD_LEFT, 0);       // the launcher connected: its flight-data page
-    app::FlightRecorder recorder(1e-3);  // the extremes every frame; a sample at the start only
+    mfds.pressButton(MFD_LEFT, 0);  // the launcher connected: its flight-data page
+    // The extremes every frame; a sample at the start only.
+    app::FlightRecorder recorder(1e-3, {"Arvex1"});
+    const std::vector<const sim::HostVessel*> followed = {simulation.findVessel("Arvex1")};
     app::FlightWatcher watcher(simulation, "Arvex1");
     simulation.pressKey(OAPI_KEY_L, {OAPI_KEY_LCONTROL});  // autopilot on
     const auto frame = [&] {
         simulation.step(kStep);
-        recorder.record(simulation.time(), simulation.findVessel("Arvex1"), 0.0);
+        recorder.record(simulation.time(), followed, 0.0);
         EXPECT_TRUE(watcher.update().empty()) << "an event at t = " << simulation.time();
     };
     const auto flyUntil = [&](double time) {
@@ -74,7 +76,7 @@ TEST(FrameLoop, SteadyFlightAllocatesNothing) {
     // Through the ascent with boosters and fairing on, then the coast with the boosters falling.
     for (const auto& [from, to] : {std::pair(30.0, 70.0), std::pair(300.0, 340.0)}) {
         flyUntil(from);
-        recorder.record(simulation.time(), simulation.findVessel("Arvex1"), 0.0);
+        recorder.record(simulation.time(), followed, 0.0);
         counting = true;
         while (simulation.time() + 0.5 * kStep < to) frame();
         counting = false;

@@ -23,7 +23,7 @@ using ::testing::Not;
 
 namespace fs = std::filesystem;
 
-constexpr char kCsvHeaderStart[] = "time [s],mission time [s],";
+constexpr char kCsvHeaderStart[] = "vessel,time [s],mission time [s],";
 
 // A flight that lasts long: the vehicle stands on the pad for a year of frames, unless stopped.
 const std::vector<std::string> kLongRun = {"run", "Arvex launch", "--runtime=1000000000"};
@@ -33,10 +33,10 @@ std::vector<std::string> with(std::vector<std::string> args, const std::vector<s
     return args;
 }
 
-// The time [s] of the last telemetry row.
+// The time [s] of the last telemetry row: its second field, after the vessel's name.
 double lastSampleTime(const std::string& csv) {
-    const auto lines = linesWith(csv, ",");
-    return std::stod(lines.back().substr(0, lines.back().find(',')));
+    const std::string last = linesWith(csv, ",").back();
+    return std::stod(last.substr(last.find(',') + 1));
 }
 
 TEST(Outputs, StandardOutputTakesTheTelemetryAndTheLogMovesToStandardError) {
