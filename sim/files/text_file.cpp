@@ -1,12 +1,12 @@
 #include "files/text_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "files/read_only_file.h"
 #include "runtime/error.h"
 
 namespace sim {
@@ -15,28 +15,13 @@ namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;  // [bytes] read at once
 
-class OpenFile {
-  public:
-    explicit OpenFile(const std::filesystem::path& path)
-        : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~OpenFile() {
-        if (fd_ >= 0) close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int fd() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 }  // namespace
 
 std::string readTextFile(const std::filesystem::path& path, std::string_view what) {
     const auto fail = [&](const std::string& cause) {
         throw Error(path.string() + ": cannot read the " + std::string(what) + ": " + cause);
     };
-    const OpenFile file(path);
+    const ReadOnlyFile file(path);
     if (file.fd() < 0) fail(std::strerror(errno));
     std::string text;
     std::size_t lineStart = 0;  // of the line read last

@@ -1,12 +1,13 @@
 #include "runtime/library_file.h"
 
 #include <elf.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <vector>
+
+#include "files/read_only_file.h"
 
 namespace sim {
 
@@ -19,21 +20,6 @@ constexpr Elf64_Half kMachine = EM_AARCH64;
 #else
 #error "the host checks modules for x86-64 and AArch64 only"
 #endif
-
-class OpenFile {
-  public:
-    explicit OpenFile(const std::filesystem::path& path)
-        : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~OpenFile() {
-        if (fd_ >= 0) close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int fd() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 bool readAt(int fd, void* into, std::size_t size, std::uint64_t offset) {
     return pread(fd, into, size, static_cast<off_t>(offset)) == static_cast<ssize_t>(size);
@@ -48,7 +34,7 @@ bool within(std::uint64_t offset, std::uint64_t count, std::uint64_t size, std::
 }  // namespace
 
 std::optional<std::string> libraryFileProblem(const std::filesystem::path& path) {
-    const OpenFile file(path);
+    const ReadOnlyFile file(path);
     struct stat info {};
     // A file that cannot be opened is left to the loader, which says why.
     if (file.fd() < 0 || fstat(file.fd(), &info) != 0) return std::nullopt;
