@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <optional>
 
 #include "airfoil_coefficients.h"
 #include "formatted_text.h"
@@ -74,12 +73,11 @@ const VehicleTextures kTextures = RegisterVehicleTextures();
 PARTICLESTREAMSPEC exhaustStreamSpec = BoosterExhaustStreamSpec(kTextures.smokeParticle);
 
 // The parachute first stretches a hundredfold along z, then spreads a hundredfold across.
-// The host keeps pointers to these, so they live as long as the module.
-std::optional<MGROUP_SCALE> parachuteStretch;
-std::optional<MGROUP_SCALE> parachuteSpread;
+// The host keeps pointers to these, so they live as long as the module; every booster adds the
+// parachute as the same mesh, whose index they are given when a booster is created.
 const VECTOR3 kParachuteScaleRef = {0, 0, 0};
-const VECTOR3 kParachuteStretch = {1, 1, 100};
-const VECTOR3 kParachuteSpread = {100, 100, 1};
+MGROUP_SCALE parachuteStretch(0, nullptr, 0, kParachuteScaleRef, {1, 1, 100});
+MGROUP_SCALE parachuteSpread(0, nullptr, 0, kParachuteScaleRef, {100, 100, 1});
 
 }  // namespace
 
@@ -140,12 +138,9 @@ void Arvex_LRB::DefineSeparationMotors() {
 
 void Arvex_LRB::clbkPostCreation() {
     parachuteAnim = CreateAnimation(0.0);
-    if (!parachuteStretch) {
-        parachuteStretch.emplace(parachuteMesh, nullptr, 0, kParachuteScaleRef, kParachuteStretch);
-        parachuteSpread.emplace(parachuteMesh, nullptr, 0, kParachuteScaleRef, kParachuteSpread);
-    }
-    AddAnimationComponent(parachuteAnim, 0.0, 0.5, &*parachuteStretch);
-    AddAnimationComponent(parachuteAnim, 0.5, 1.0, &*parachuteSpread);
+    parachuteStretch.mesh = parachuteSpread.mesh = parachuteMesh;
+    AddAnimationComponent(parachuteAnim, 0.0, 0.5, &parachuteStretch);
+    AddAnimationComponent(parachuteAnim, 0.5, 1.0, &parachuteSpread);
     SetAnimation(parachuteAnim, 1.0);
 }
 
