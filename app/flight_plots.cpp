@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "flight_computer.h"  // kApsisDatumRadius
 #include "physics/earth.h"
 #include "text_format.h"
 #include "units.h"
@@ -154,7 +155,7 @@ Plot speedPlot(const FlightPlotter& p, const FlightSummary& summary) {
     if (summary.targetApoapsis) {
         // The speed a circular orbit at the target altitude asks for.
         const double circular =
-            std::sqrt(sim::physics::earth::kGM / (kAltitudeDatum + *summary.targetApoapsis));
+            std::sqrt(sim::physics::earth::kGM / (kApsisDatumRadius + *summary.targetApoapsis));
         plot.levels.push_back(
             {circular,
              format("circular at %.0f km: %.0f m/s", km(*summary.targetApoapsis), circular),

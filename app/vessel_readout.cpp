@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flight_computer.h"  // kApsisDatumRadius
 #include "physics/earth.h"
 #include "physics/orbit.h"
 
@@ -36,8 +37,8 @@ VesselReadout readVessel(const sim::HostVessel& vessel) {
     double periapsis = 0.0;
     v.GetApDist(apoapsis);
     v.GetPeDist(periapsis);
-    out.apoapsisAltitude = apoapsis - kAltitudeDatum;
-    out.periapsisAltitude = periapsis - kAltitudeDatum;
+    out.apoapsisAltitude = apoapsis - kApsisDatumRadius;
+    out.periapsisAltitude = periapsis - kApsisDatumRadius;
     out.mass = v.GetMass();
     out.inclination = orbitalInclination(out.position, out.velocity, out.mass);
     out.propellant = vessel.propellantMass();

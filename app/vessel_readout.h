@@ -6,16 +6,14 @@
 
 namespace app {
 
-inline constexpr double kAltitudeDatum = 6371026.0;  // radius apoapsis/periapsis count from [m]
-
 struct VesselReadout {
     VECTOR3 position{};              // Earth-centred, global (inertial) axes [m]
     VECTOR3 velocity{};              // Earth-centred, global (inertial) axes [m/s]
     double speed = 0.0;              // |velocity| [m/s]
     double airspeed = 0.0;           // [m/s]
     double altitude = 0.0;           // over the mean radius [m]
-    double apoapsisAltitude = 0.0;   // apoapsis distance - kAltitudeDatum [m]
-    double periapsisAltitude = 0.0;  // periapsis distance - kAltitudeDatum [m]
+    double apoapsisAltitude = 0.0;   // apoapsis distance - kApsisDatumRadius [m]
+    double periapsisAltitude = 0.0;  // periapsis distance - kApsisDatumRadius [m]
     double inclination = 0.0;        // against the equator [deg]
     double mass = 0.0;               // [kg]
     double propellant = 0.0;         // all tanks [kg]
