@@ -11,10 +11,11 @@
 
 namespace sim {
 
+World* g_activeWorld = nullptr;
+
 namespace {
 
 Simulation* g_active = nullptr;
-World* g_activeWorld = nullptr;  // g_active's, kept at hand: modules reach it on every call
 
 using OvcInit = VESSEL* (*)(OBJHANDLE, int);
 using OvcExit = void (*)(VESSEL*);
@@ -236,10 +237,6 @@ World& world() {
     return g_active->world();
 }
 
-World* activeWorld() {
-    return g_activeWorld;
-}
-
 Simulation* activeSimulation() {
     return g_active;
 }
@@ -247,15 +244,6 @@ Simulation* activeSimulation() {
 void setActiveSimulation(Simulation* simulation) {
     g_active = simulation;
     g_activeWorld = simulation != nullptr ? &simulation->world() : nullptr;
-}
-
-}  // namespace sim
-
-namespace sim {
-
-HostVessel* findVessel(OBJHANDLE handle) {
-    World* w = activeWorld();
-    return w != nullptr ? w->find(handle) : nullptr;
 }
 
 }  // namespace sim

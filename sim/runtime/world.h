@@ -143,8 +143,21 @@ inline std::size_t World::serialOf(OBJHANDLE handle) const {
     return serial < bySerial.size() ? serial : 0;
 }
 
-World& world();        // the active simulation's; throws when none is active
-World* activeWorld();  // nullptr when none is active
+World& world();  // the active simulation's; throws when none is active
+
+// The active simulation's world, kept at hand: modules reach it on every call, the look-ups
+// below inline.
+extern World* g_activeWorld;   // set by setActiveSimulation alone
+inline World* activeWorld() {  // nullptr when none is active
+    return g_activeWorld;
+}
+
+// The record behind a handle the host gave out; nullptr for an unknown or dead handle.
+inline HostVessel* findVessel(OBJHANDLE handle) {
+    World* w = activeWorld();
+    return w != nullptr ? w->find(handle) : nullptr;
+}
+
 Simulation* activeSimulation();
 void setActiveSimulation(Simulation* simulation);
 

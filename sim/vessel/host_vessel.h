@@ -96,7 +96,4 @@ class HostVessel {
     VESSEL3* callbacks3() const;
 };
 
-// The record behind a handle the host gave out; nullptr for an unknown or dead handle.
-HostVessel* findVessel(OBJHANDLE handle);
-
 }  // namespace sim

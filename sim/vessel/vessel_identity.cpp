@@ -1,6 +1,6 @@
 // Construction and identity of the vessel interface classes.
 #include "runtime/error.h"
-#include "vessel/host_vessel.h"
+#include "runtime/world.h"
 
 namespace {
 
