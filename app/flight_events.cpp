@@ -148,7 +148,7 @@ void FlightWatcher::watchVessels(std::vector<FlightEvent>& events) {
     const std::uint64_t look = ++looks_;
     for (std::size_t i = 0; i < simulation_.vesselCount(); ++i) {
         const sim::HostVessel& vessel = simulation_.vessel(i);
-        if (vessel.markedForDeletion) continue;
+        if (vessel.markedForDeletion()) continue;
         const bool attached = vessel.attachedTo() != nullptr;
         auto [it, isNew] = known_.try_emplace(vessel.handle);
         Known& known = it->second;

@@ -119,7 +119,7 @@ const std::string& FlightRun::trackedName() const {
 
 const sim::HostVessel* FlightRun::tracked() const {
     const sim::HostVessel* vessel = followed_.front().find();
-    return vessel != nullptr && !vessel->markedForDeletion ? vessel : nullptr;
+    return vessel != nullptr && !vessel->markedForDeletion() ? vessel : nullptr;
 }
 
 void FlightRun::openOutputs() {
@@ -152,7 +152,7 @@ void FlightRun::record() {
 const std::vector<const sim::HostVessel*>& FlightRun::followedNow() {
     for (std::size_t i = 0; i < followed_.size(); ++i) {
         const sim::HostVessel* vessel = followed_[i].find();
-        followedNow_[i] = vessel != nullptr && !vessel->markedForDeletion ? vessel : nullptr;
+        followedNow_[i] = vessel != nullptr && !vessel->markedForDeletion() ? vessel : nullptr;
     }
     return followedNow_;
 }
@@ -228,7 +228,7 @@ void FlightRun::betweenFrames() {
 
 void FlightRun::removeOtherFreeVessels() {
     for (sim::HostVessel* other : simulation_.vessels()) {
-        if (other->name == trackedName() || other->markedForDeletion ||
+        if (other->name == trackedName() || other->markedForDeletion() ||
             other->attachedTo() != nullptr)
             continue;
         simulation_.deleteVessel(*other);
@@ -285,7 +285,7 @@ void FlightRun::handle(const FlightEvent& event) {
     LoggedEvent logged{event, std::nullopt, {}, {}};
     if (liftoffTime_) logged.missionTime = event.time - *liftoffTime_;
     const sim::HostVessel* concerned = simulation_.findVessel(event.subjects.front());
-    if (concerned == nullptr || concerned->markedForDeletion) concerned = vessel;
+    if (concerned == nullptr || concerned->markedForDeletion()) concerned = vessel;
     if (concerned != nullptr) logged.state = readVessel(*concerned);
     if (isMilestone(event.name)) {
         logged.snapshots =

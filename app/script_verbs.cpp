@@ -41,7 +41,7 @@ bool isWholeNumber(const std::string& word) {
 
 sim::HostVessel& vessel(ScriptHost& host, const std::string& name) {
     sim::HostVessel* found = host.simulation().findVessel(name);
-    if (found == nullptr || found->markedForDeletion) {
+    if (found == nullptr || found->markedForDeletion()) {
         throw Error("no vessel named " + sim::text::quoted(name) + " in the simulation");
     }
     return *found;

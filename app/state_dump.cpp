@@ -152,7 +152,7 @@ json vessel(const sim::HostVessel& v) {
 json stateDump(sim::Simulation& simulation) {
     json vessels = json::array();
     for (const sim::HostVessel* v : simulation.vessels()) {
-        if (!v->markedForDeletion) vessels.push_back(vessel(*v));
+        if (!v->markedForDeletion()) vessels.push_back(vessel(*v));
     }
     return {{"time", simulation.time()}, {"vessels", std::move(vessels)}};
 }

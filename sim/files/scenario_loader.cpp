@@ -132,7 +132,7 @@ std::vector<void (*)()>& scenarioLoadedListeners() {
 // Removes the vessels from `first` on in the list: those of a scenario that failed to load.
 void removeFrom(World& world, std::size_t first) {
     for (std::size_t i = first; i < world.vessels.size(); ++i) {
-        world.vessels[i]->markedForDeletion = true;
+        world.markForDeletion(*world.vessels[i]);
     }
     world.removeMarkedVessels();
 }

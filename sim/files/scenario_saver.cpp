@@ -66,7 +66,7 @@ std::string scenarioText(World& world) {
     }
     out.line("BEGIN_SHIPS");
     for (const auto& vessel : world.vessels) {
-        if (!vessel->markedForDeletion) writeVessel(*vessel, out);
+        if (!vessel->markedForDeletion()) writeVessel(*vessel, out);
     }
     out.line("END_SHIPS");
     return out.text();

@@ -6,6 +6,7 @@
 
 #include "physics/attachment_pose.h"
 #include "physics/date.h"
+#include "physics/propellant_flow.h"
 #include "physics/state_bounds.h"
 #include "physics/vessel_flight_state.h"
 #include "physics/vessel_forces.h"
@@ -65,7 +66,10 @@ void IntegrateFlight(World& world, double t0, double dt) {
     const double mjd0 = physics::DateAfter(world.startMjd, t0);
     std::vector<HostVessel*>& roots = world.frameRoots;
     roots.clear();
+    // Each walk over the vessels does all it can: with thousands of vessels, their records no
+    // longer stay in the processor's caches from one walk to the next.
     for (const auto& v : world.vessels) {
+        BeginThrustStep(*v);
         if (&physics::RootOf(*v) == v.get()) roots.push_back(v.get());
     }
     for (HostVessel* v : roots) {
@@ -83,7 +87,10 @@ void IntegrateFlight(World& world, double t0, double dt) {
     placed.clear();
     for (HostVessel* v : roots) PlaceChildren(world, *v, placed);
     // AddForce acts for one step; so do the forces of children, which ride on their parents.
-    for (const auto& v : world.vessels) v->extraForces.clear();
+    for (const auto& v : world.vessels) {
+        v->extraForces.clear();
+        EndThrustStep(*v, dt);
+    }
 }
 
 void FinaliseFlight(World& world) {
@@ -91,11 +98,12 @@ void FinaliseFlight(World& world) {
         physics::RigidBody& body = v->body;
         body.in_step = false;
         // Attached children report contact only when landed; the host checks close to the ground.
-        const bool attached = v->attachedTo() != nullptr;
+        // The cheap tests first: most vessels are in flight.
+        const auto free = [&] { return v->attachedTo() == nullptr; };
         const auto low = [&] {
             return physics::OwnSurfaceRecord(*v, physics::kSurfacePlace).altitude < 2.0 * v->size;
         };
-        v->groundContact = body.landed || (!attached && body.in_contact && low());
+        v->groundContact = body.landed || (body.in_contact && free() && low());
     }
 }
 

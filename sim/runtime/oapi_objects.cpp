@@ -93,7 +93,7 @@ bool oapiDeleteVessel(OBJHANDLE hVessel, OBJHANDLE) {
     HostVessel* v = sim::findVessel(hVessel);
     if (v == nullptr) return false;
     // Removed at the end of the frame, or once the caller's callback has returned.
-    v->markedForDeletion = true;
+    sim::world().markForDeletion(*v);
     return true;
 }
 

@@ -11,7 +11,6 @@
 #include "files/text_file.h"
 #include "physics/date.h"
 #include "physics/flight_integration.h"
-#include "physics/propellant_flow.h"
 #include "runtime/celestial.h"
 #include "runtime/error.h"
 #include "runtime/world.h"
@@ -109,7 +108,7 @@ HostVessel& Simulation::createVessel(const std::string& name, const std::string&
 }
 
 void Simulation::deleteVessel(HostVessel& vessel) {
-    vessel.markedForDeletion = true;
+    world_->markForDeletion(vessel);
     if (!world_->inFrame) world_->removeMarkedVessels();
 }
 
@@ -163,9 +162,7 @@ void Simulation::step(double dt) {
     for (std::size_t i = 0; i < w.vessels.size(); ++i) {
         if (VESSEL2* v2 = w.vessels[i]->callbacks()) v2->clbkPreStep(t0, dt, mjd0);
     }
-    for (const auto& v : w.vessels) physics::BeginThrustStep(*v);
     physics::IntegrateFlight(w, t0, dt);
-    for (const auto& v : w.vessels) physics::EndThrustStep(*v, dt);
     w.simTime = t1;
     const double mjd1 = mjd();
     // Vessels created from a post-step join the next frame.

@@ -65,6 +65,7 @@ PendingVessel World::construct(const std::string& name, const std::string& class
     vessel->className = className;
     giveHandle(*vessel);
     makeModuleObject(*vessel, config);
+    vessel->ifaceVersion = vessel->iface->Version();
     if (VESSEL2* v2 = vessel->callbacks()) v2->clbkSetClassCaps(config.handle());
     applyGenericConfig(*vessel, config);
     return vessel;
@@ -130,7 +131,7 @@ bool World::nameInUse(std::string_view name) const {
     const auto listed = byName.find(text::toLower(name));
     if (listed == byName.end()) return false;
     return std::any_of(listed->second.begin(), listed->second.end(),
-                       [](const HostVessel* v) { return !v->markedForDeletion; });
+                       [](const HostVessel* v) { return !v->markedForDeletion(); });
 }
 
 void World::unlistName(const HostVessel& vessel) {
@@ -145,6 +146,8 @@ HostVessel& World::insert(PendingVessel vessel) {
     vessels.push_back(vessel.release());
     byName[text::toLower(ref.name)].push_back(&ref);
     if (focus == nullptr && ref.focusEnabled) focus = &ref;
+    // Deleted while it was being built: it goes at the next removal.
+    if (ref.markedForDeletion()) deletionPending_ = true;
     return ref;
 }
 
@@ -201,11 +204,19 @@ void World::setFocus(HostVessel* vessel) {
     }
 }
 
+void World::markForDeletion(HostVessel& vessel) {
+    vessel.markedForDeletion_ = true;
+    deletionPending_ = true;
+}
+
 void World::removeMarkedVessels() {
-    while (true) {
+    while (deletionPending_) {
         const auto it = std::find_if(vessels.begin(), vessels.end(),
-                                     [](const auto& v) { return v->markedForDeletion; });
-        if (it == vessels.end()) return;
+                                     [](const auto& v) { return v->markedForDeletion(); });
+        if (it == vessels.end()) {
+            deletionPending_ = false;
+            return;
+        }
         std::unique_ptr<HostVessel> dying = std::move(*it);
         vessels.erase(it);  // keeps the order of the others
         unlistName(*dying);
@@ -213,7 +224,7 @@ void World::removeMarkedVessels() {
             // The dying vessel is not told; the one taking over the focus is.
             focus = nullptr;
             const auto next = std::find_if(vessels.begin(), vessels.end(), [](const auto& v) {
-                return v->focusEnabled && !v->markedForDeletion;
+                return v->focusEnabled && !v->markedForDeletion();
             });
             if (next != vessels.end()) setFocus(next->get());
         }

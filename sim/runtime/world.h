@@ -116,6 +116,8 @@ class World {
     HostVessel& insert(PendingVessel vessel);
     void postCreation(HostVessel& vessel);
     void destroy(std::unique_ptr<HostVessel> vessel);
+    // Marks the vessel for removal by the next removeMarkedVessels.
+    void markForDeletion(HostVessel& vessel);
     void removeMarkedVessels();
     VISHANDLE createVisual(HostVessel& vessel);
     void destroyVisual(HostVessel& vessel);
@@ -128,6 +130,10 @@ class World {
     std::shared_ptr<ConfigFile> classConfig(const std::string& vesselName,
                                             const std::string& className);
     void makeModuleObject(HostVessel& vessel, const ConfigFile& config);
+
+    // Whether a vessel may be marked: the frame looks for marked vessels three times, which
+    // would otherwise be three walks over every vessel.
+    bool deletionPending_ = false;
     void unlistName(const HostVessel& vessel);
 };
 

@@ -92,11 +92,11 @@ AttachmentRecord* HostVessel::attachedTo() const {
 }
 
 VESSEL2* HostVessel::callbacks() const {
-    return iface->Version() >= 1 ? static_cast<VESSEL2*>(iface) : nullptr;
+    return ifaceVersion >= 1 ? static_cast<VESSEL2*>(iface) : nullptr;
 }
 
 VESSEL3* HostVessel::callbacks3() const {
-    return iface->Version() >= 2 ? static_cast<VESSEL3*>(iface) : nullptr;
+    return ifaceVersion >= 2 ? static_cast<VESSEL3*>(iface) : nullptr;
 }
 
 }  // namespace sim

@@ -20,13 +20,15 @@ class HostVessel {
   public:
     // --- identity -------------------------------------------------------------------------
     std::string name;
-    std::string className;                   // exactly as given at creation
-    OBJHANDLE handle = nullptr;              // unique for the run, never reused
-    VESSEL* iface = nullptr;                 // what ovcInit returned, or the host's plain VESSEL
+    std::string className;       // exactly as given at creation
+    OBJHANDLE handle = nullptr;  // unique for the run, never reused
+    VESSEL* iface = nullptr;     // what ovcInit returned, or the host's plain VESSEL
+    int ifaceVersion = 0;        // iface->Version(), asked once: callbacks() is per frame
     std::shared_ptr<ModuleLibrary> module;   // null for a plain vessel
     std::unique_ptr<VESSEL> plainInterface;  // owns iface of a plain vessel
     bool focusEnabled = true;
-    bool markedForDeletion = false;
+    // Deleted, to be removed by the world at the frame's end (World::markForDeletion).
+    bool markedForDeletion() const { return markedForDeletion_; }
     // Operations whose values the host refuses now, by name and part (sim/vessel/
     // module_values.h): each is reported once.
     std::vector<std::pair<std::string, const void*>> refusedOperations;
@@ -94,6 +96,10 @@ class HostVessel {
     // The callback interface, or nullptr for a plain vessel (Version 0).
     VESSEL2* callbacks() const;
     VESSEL3* callbacks3() const;
+
+  private:
+    friend class World;  // which notes that a vessel is marked
+    bool markedForDeletion_ = false;
 };
 
 }  // namespace sim
