@@ -1,6 +1,7 @@
 // A small vessel module for the runtime's tests. It records every callback it receives as
 // "<callback> <vessel name>" and acts on its scenario lines:
 //   DELETE_AT <t>        deletes itself from the first post-step at or after t
+//   DELETE_ON_LOAD       deletes itself while its scenario block is read, before it is listed
 //   SPAWN_AT <t> <name>  creates a probe of that name from the first post-step at or after t
 //   VALUE <x>            a number kept and saved back
 //   FAIL_LOAD            throws from clbkLoadStateEx
@@ -44,7 +45,9 @@ class Probe final : public VESSEL3 {
         char* line = nullptr;
         while (oapiReadScenario_nextline(scn, line)) {
             char name[64] = {};
-            if (!strncasecmp(line, "DELETE_AT", 9)) {
+            if (!strncasecmp(line, "DELETE_ON_LOAD", 14)) {
+                oapiDeleteVessel(GetHandle());
+            } else if (!strncasecmp(line, "DELETE_AT", 9)) {
                 std::sscanf(line + 9, "%lf", &deleteAt_);
             } else if (!strncasecmp(line, "SPAWN_AT", 8)) {
                 if (std::sscanf(line + 8, "%lf %63s", &spawnAt_, name) == 2) spawnName_ = name;

@@ -103,6 +103,17 @@ TEST_F(LifecycleTest, SelfDeletionWaitsForTheEndOfTheFrameAndKeepsTheOrder) {
     EXPECT_EQ(oapiGetVesselByIndex(1), s.findVessel("C")->handle);
 }
 
+// Marked before the world lists it, the vessel is still found by the removal that follows.
+TEST_F(LifecycleTest, VesselDeletedWhileLoadingLeavesInTheNextFrame) {
+    sim::Simulation& s = Start();
+    s.loadScenarioText(probes({"A:Tests/Probe\nEND\n", "B:Tests/Probe\n  DELETE_ON_LOAD\nEND\n",
+                               "C:Tests/Probe\nEND\n"}),
+                       "delete-on-load.scn");
+    s.step(kFrame);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(s.findVessel("B"), nullptr);
+}
+
 TEST_F(LifecycleTest, VesselCreatedInAPostStepJoinsTheNextFrame) {
     sim::Simulation& s = Start();
     s.loadScenarioText(probes({"A:Tests/Probe\n  SPAWN_AT 0.1 Kid\nEND\n", "B:Tests/Probe\nEND\n"}),
