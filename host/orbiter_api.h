@@ -389,6 +389,101 @@ typedef enum { FRAME_GLOBAL, FRAME_LOCAL, FRAME_REFLOCAL, FRAME_HORIZON } REFFRA
 
 enum AltitudeMode { ALTMODE_MEANRAD, ALTMODE_GROUND };
 
+// Legacy aerodynamic model: lift coefficient as a function of the angle of attack [rad].
+typedef double (*LiftCoeffFunc)(double aoa);
+
+// Aerodynamic control surfaces
+enum AIRCTRL_TYPE {
+    AIRCTRL_ELEVATOR = 0,
+    AIRCTRL_RUDDER = 1,
+    AIRCTRL_AILERON = 2,
+    AIRCTRL_FLAP = 3,
+    AIRCTRL_ELEVATORTRIM = 4,
+    AIRCTRL_RUDDERTRIM = 5
+};
+#define AIRCTRL_AXIS_AUTO 0
+#define AIRCTRL_AXIS_YPOS 1
+#define AIRCTRL_AXIS_YNEG 2
+#define AIRCTRL_AXIS_XPOS 3
+#define AIRCTRL_AXIS_XNEG 4
+
+// The pilot's manual control: which attitude mode, which input device.
+#define MANCTRL_ATTMODE 0
+#define MANCTRL_REVMODE 1
+#define MANCTRL_ROTMODE 2
+#define MANCTRL_LINMODE 3
+#define MANCTRL_ANYMODE 4
+#define MANCTRL_KEYBOARD 0
+#define MANCTRL_JOYSTICK 1
+#define MANCTRL_ANYDEVICE 2
+
+// Attitude thruster modes
+#define RCS_NONE 0
+#define RCS_ROT 1
+#define RCS_LIN 2
+
+// The host's navigation (attitude autopilot) modes
+#define NAVMODE_KILLROT 1
+#define NAVMODE_HLEVEL 2
+#define NAVMODE_PROGRADE 3
+#define NAVMODE_RETROGRADE 4
+#define NAVMODE_NORMAL 5
+#define NAVMODE_ANTINORMAL 6
+#define NAVMODE_HOLDALT 7
+
+// Every docking port at once (Undock).
+const UINT ALLDOCKS = static_cast<UINT>(-1);
+
+// clbkGeneric messages of the script interpreter
+#define VMSG_LUAINTERPRETER 0x0001
+#define VMSG_LUAINSTANCE 0x0002
+#define VMSG_USER 0x1000
+
+// Osculating elements: semi-major axis [m], eccentricity, inclination, longitude of the
+// ascending node, longitude of periapsis, mean longitude at the epoch [rad].
+typedef struct {
+    double a, e, i, theta, omegab, L;
+} ELEMENTS;
+
+// Parameters derived from the elements: semi-minor axis, periapsis and apoapsis distance [m],
+// mean, true and eccentric anomaly, mean and true longitude [rad], linear eccentricity [m],
+// period, time to periapsis and to apoapsis [s].
+typedef struct {
+    double SMi, PeD, ApD, MnA, TrA, MnL, TrL, EcA, Lec, T, PeT, ApT;
+} ORBITPARAM;
+
+// Cockpit modes and HUD modes
+#define COCKPIT_GENERIC 1
+#define COCKPIT_PANELS 2
+#define COCKPIT_VIRTUAL 3
+#define HUD_NONE 0
+#define HUD_ORBIT 1
+#define HUD_SURFACE 2
+#define HUD_DOCKING 3
+
+// Panel areas: when they are redrawn, how the background is mapped onto them.
+#define PANEL_REDRAW_NEVER 0x00
+#define PANEL_REDRAW_ALWAYS 0x01
+#define PANEL_REDRAW_MOUSE 0x02
+#define PANEL_REDRAW_USER 0x04
+#define PANEL_REDRAW_INIT 0x08
+#define PANEL_MAP_NONE 0x00
+#define PANEL_MAP_BACKGROUND 0x01
+#define PANEL_MAP_CURRENT 0x02
+#define PANEL_MAP_BGONREQUEST 0x03
+
+// No colour key in a blit.
+#define SURF_NO_CK 0xFFFFFFFF
+
+inline RECT _R(int left, int top, int right, int bottom) {
+    RECT r;
+    r.left = left;
+    r.top = top;
+    r.right = right;
+    r.bottom = bottom;
+    return r;
+}
+
 #define OBJTP_INVALID 0
 #define OBJTP_GENERIC 1
 #define OBJTP_CBODY 2
@@ -653,6 +748,26 @@ OAPIFUNC oapi::Font* oapiCreateFont(int height, bool prop, char* face,
 OAPIFUNC oapi::Font* oapiCreateFont(int height, bool prop, const char* face, FontStyle style,
                                     int orientation);
 OAPIFUNC void oapiReleaseFont(oapi::Font* font);
+// Screen-only services: 2-D panels, the HUD, the virtual cockpit, surfaces and blits. The
+// headless host shows no screen; it accepts every call.
+OAPIFUNC int oapiCockpitMode();
+OAPIFUNC int oapiGetHUDMode();
+OAPIFUNC bool oapiSetHUDMode(int mode);
+OAPIFUNC SURFHANDLE oapiLoadTexture(const char* fname, bool dynamic = false);
+OAPIFUNC void oapiReleaseTexture(SURFHANDLE hTex);
+OAPIFUNC HDC oapiGetDC(SURFHANDLE surf);
+OAPIFUNC void oapiReleaseDC(SURFHANDLE surf, HDC hDC);
+OAPIFUNC void oapiBlt(SURFHANDLE tgt, SURFHANDLE src, int tgtx, int tgty, int srcx, int srcy, int w,
+                      int h, DWORD ck = SURF_NO_CK);
+OAPIFUNC bool oapiColourFill(SURFHANDLE tgt, DWORD fillcolor, int tgtx = 0, int tgty = 0, int w = 0,
+                             int h = 0);
+OAPIFUNC void oapiTriggerPanelRedrawArea(int panel_id, int area_id);
+OAPIFUNC void oapiVCRegisterArea(int id, int draw_event, int mouse_event);
+OAPIFUNC void oapiVCSetAreaClickmode_Spherical(int id, const VECTOR3& cnt, double rad);
+OAPIFUNC void oapiVCSetAreaClickmode_Quadrilateral(int id, const VECTOR3& p1, const VECTOR3& p2,
+                                                   const VECTOR3& p3, const VECTOR3& p4);
+OAPIFUNC void oapiVCTriggerRedrawArea(int vc_id, int area_id);
+
 OAPIFUNC void oapiOpenInputBox(char* title, bool (*Clbk)(void*, char*, void*), char* buf = 0,
                                int vislen = 20, void* usrdata = 0);
 

@@ -247,6 +247,77 @@ class OAPIFUNC VESSEL {
                      ATTACHMENTHANDLE child_attachment) const;
     bool DetachChild(ATTACHMENTHANDLE attachment, double vel = 0.0) const;
 
+    // Docking ports
+    void SetDockParams(const VECTOR3& pos, const VECTOR3& dir, const VECTOR3& rot) const;
+    DOCKHANDLE CreateDock(const VECTOR3& pos, const VECTOR3& dir, const VECTOR3& rot) const;
+    bool DelDock(DOCKHANDLE hDock) const;
+    void ClearDockDefinitions() const;
+    UINT DockCount() const;
+    DOCKHANDLE GetDockHandle(UINT n) const;
+    OBJHANDLE GetDockStatus(DOCKHANDLE hDock) const;
+    void GetDockParams(DOCKHANDLE hDock, VECTOR3& pos, VECTOR3& dir, VECTOR3& rot) const;
+    int Dock(OBJHANDLE target, UINT n, UINT tgtn, UINT mode) const;
+    bool Undock(UINT n, const OBJHANDLE exclude = 0) const;
+
+    // Aerodynamic control surfaces
+    void CreateControlSurface(AIRCTRL_TYPE type, double area, double dCl, const VECTOR3& ref,
+                              int axis = AIRCTRL_AXIS_AUTO, UINT anim = (UINT)-1) const;
+    CTRLSURFHANDLE CreateControlSurface2(AIRCTRL_TYPE type, double area, double dCl,
+                                         const VECTOR3& ref, int axis = AIRCTRL_AXIS_AUTO,
+                                         UINT anim = (UINT)-1) const;
+    CTRLSURFHANDLE CreateControlSurface3(AIRCTRL_TYPE type, double area, double dCl,
+                                         const VECTOR3& ref, int axis = AIRCTRL_AXIS_AUTO,
+                                         double delay = 1.0, UINT anim = (UINT)-1) const;
+    void SetControlSurfaceLevel(AIRCTRL_TYPE type, double level) const;
+    void SetControlSurfaceLevel(AIRCTRL_TYPE type, double level, bool direct) const;
+    double GetControlSurfaceLevel(AIRCTRL_TYPE type) const;
+
+    // The legacy aerodynamic model of vessels without airfoils
+    void SetLiftCoeffFunc(LiftCoeffFunc lcf) const;
+    void SetPitchMomentScale(double scale) const;
+    double GetPitchMomentScale() const;
+    void SetYawMomentScale(double scale) const;
+    double GetYawMomentScale() const;
+    void SetTrimScale(double scale) const;
+    double GetTrimScale() const;
+    void SetWingAspect(double aspect) const;
+    double GetWingAspect() const;
+    void SetWingEffectiveness(double eff) const;
+    double GetWingEffectiveness() const;
+
+    // Ground contact
+    void SetSurfaceFrictionCoeff(double mu_lng, double mu_lat) const;
+    void SetCOG_elev(double h) const;
+
+    // Legacy exhaust references
+    void ClearExhaustRefs() const;
+    void ClearAttExhaustRefs() const;
+
+    // The pilot's controls and the host's attitude autopilots
+    double GetManualControlLevel(THGROUP_TYPE thgt, DWORD mode = MANCTRL_ATTMODE,
+                                 DWORD device = MANCTRL_ANYDEVICE) const;
+    int GetAttitudeMode() const;
+    bool SetAttitudeMode(int mode) const;
+    bool ToggleNavmode(int mode);
+    bool ActivateNavmode(int mode);
+    bool DeactivateNavmode(int mode);
+    bool GetNavmodeState(int mode);
+    bool SetGravityGradientDamping(double damp) const;
+    double GetGravityGradientDamping() const;
+
+    // Orbit, altitude, default fuel-specific impulse
+    bool GetElements(OBJHANDLE hRef, ELEMENTS& el, ORBITPARAM* prm = 0, double mjd_ref = 0,
+                     int frame = FRAME_ECL) const;
+    double GetAltitude(AltitudeMode mode, int* reslvl = 0);
+    double GetISP() const;
+    void SetISP(double isp) const;
+
+    // Navigation radios, transponder and flight recorder
+    void EnableTransponder(bool enable) const;
+    void InitNavRadios(DWORD nnav) const;
+    bool Playback() const;
+    void RecordEvent(const char* event_type, const char* event) const;
+
   protected:
     sim::HostVessel* vessel;  // the host's record of this vessel
     short flightmodel;
@@ -307,4 +378,26 @@ class OAPIFUNC VESSEL3 : public VESSEL2 {
     virtual bool clbkDrawHUD(int mode, const HUDPAINTSPEC* hps, oapi::Sketchpad* skp);
     virtual void clbkRenderHUD(int mode, const HUDPAINTSPEC* hps, SURFHANDLE hDefaultTex);
     virtual void clbkGetRadiationForce(const VECTOR3& mflux, VECTOR3& F, VECTOR3& pos);
+
+    // 2-D instrument panels (accepted; the headless host shows no panels)
+    bool SetPanelBackground(PANELHANDLE hPanel, SURFHANDLE* hSurf, DWORD nsurf, MESHHANDLE hMesh,
+                            DWORD width, DWORD height, DWORD baseline = 0, DWORD scrollflag = 0);
+    bool SetPanelScaling(PANELHANDLE hPanel, double defscale, double extscale);
+    bool RegisterPanelMFDGeometry(PANELHANDLE hPanel, int MFD_id, int nmesh, int ngroup);
+    int RegisterPanelArea(PANELHANDLE hPanel, int id, const RECT& pos, int draw_event,
+                          int mouse_event, SURFHANDLE surf = NULL, void* context = NULL);
+    int RegisterPanelArea(PANELHANDLE hPanel, int id, const RECT& pos, const RECT& texpos,
+                          int draw_event, int mouse_event, int bkmode, void* context = NULL);
+};
+
+// The current vessel base class: a navigation-process callback and MFD modes of the vessel's
+// own, which work like the global ones while the vessel exists.
+class OAPIFUNC VESSEL4 : public VESSEL3 {
+  public:
+    VESSEL4(OBJHANDLE hVessel, int fmodel = 1);
+
+    virtual int clbkNavProcess(int mode);
+
+    int RegisterMFDMode(const MFDMODESPECEX& spec);
+    bool UnregisterMFDMode(int mode);
 };

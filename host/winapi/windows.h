@@ -4,7 +4,11 @@
 // Only on the include path where the system has no <windows.h> of its own.
 #pragma once
 
+#include <strings.h>
+
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 typedef unsigned long DWORD;
 typedef unsigned short WORD;
@@ -39,6 +43,10 @@ typedef HPEN__* HPEN;
 
 typedef INT_PTR(WINAPI* FARPROC)();
 typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
+
+typedef struct tagRECT {
+    LONG left, top, right, bottom;
+} RECT;
 
 #define TRUE 1
 #define FALSE 0
@@ -156,3 +164,23 @@ typedef struct tagNMHDR {
 #define SS_LEFT 0x00000000L
 #define SS_CENTER 0x00000001L
 #define SS_RIGHT 0x00000002L
+
+// What modules written for Windows take from <windows.h> and its C library. Windows offers min
+// and max as macros; here they are function templates, so that std::min, (std::min) and a
+// min of one's own stay what they are: with both in view, std::min is the better match for
+// arguments of one type, and this one serves mixed types as the macro would.
+template <typename A, typename B>
+constexpr std::common_type_t<A, B> min(const A& a, const B& b) {
+    return b < a ? b : a;
+}
+template <typename A, typename B>
+constexpr std::common_type_t<A, B> max(const A& a, const B& b) {
+    return a < b ? b : a;
+}
+
+inline int _stricmp(const char* a, const char* b) {
+    return strcasecmp(a, b);
+}
+inline int _strnicmp(const char* a, const char* b, std::size_t n) {
+    return strncasecmp(a, b, n);
+}

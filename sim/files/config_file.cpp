@@ -29,6 +29,21 @@ ConfigFile ConfigFile::parse(std::string_view content, std::string path) {
     return file;
 }
 
+std::vector<std::string> ConfigFile::block(std::string_view begin, std::string_view end) const {
+    std::vector<std::string> inside;
+    bool in = false;
+    for (const std::string& line : lines_) {
+        if (!in) {
+            in = text::equalsNoCase(line, begin);
+        } else if (text::equalsNoCase(line, end)) {
+            break;
+        } else if (!line.empty()) {
+            inside.push_back(line);
+        }
+    }
+    return inside;
+}
+
 std::optional<std::string> ConfigFile::find(std::string_view item) const {
     for (const std::string& line : lines_) {
         const auto eq = line.find('=');

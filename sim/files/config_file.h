@@ -28,6 +28,10 @@ class ConfigFile : public HostFile {
     std::optional<bool> readBool(std::string_view item) const;
     std::optional<std::vector<double>> readNumbers(std::string_view item, std::size_t count) const;
 
+    // The lines between a line `begin` and the next line `end` (both matched without regard to
+    // case), without comments and surrounding blanks; empty when there is no such block.
+    std::vector<std::string> block(std::string_view begin, std::string_view end) const;
+
     const std::string& path() const { return path_; }
 
   private:

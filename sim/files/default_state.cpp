@@ -11,6 +11,7 @@
 #include "runtime/celestial.h"
 #include "runtime/world.h"
 #include "vessel/host_vessel.h"
+#include "vessel/docking.h"
 #include "vessel/thruster_levels.h"
 #include "vessel/vessel_load.h"
 
@@ -123,7 +124,8 @@ class LineParser {
         if (key("THLEVEL"))
             return readLevels("THLEVEL", load_ ? &load_->thrusters : nullptr, VS_THRUSTLIST,
                               isThrusterLevel);
-        if (key("ENGINE_MAIN") || key("ENGINE_HOVR") || key("DOCKINFO")) return;
+        if (key("ENGINE_MAIN") || key("ENGINE_HOVR")) return;
+        if (key("DOCKINFO")) return readDockInfo();
         if (key("RPOS"))
             return readVector("RPOS", 3, kDistanceBound, [&](auto& n) { status_.rpos = vec(n); });
         if (key("RVEL"))
@@ -233,6 +235,23 @@ class LineParser {
                 PendingAttachment{own, parent, parentName, load_->cursor->location()};
     }
 
+    // "<own port>:<mate's port>,<mate>" entries separated by blanks.
+    void readDockInfo() {
+        std::vector<PendingDock> entries;
+        std::istringstream in{std::string(rest_)};
+        for (std::string word; in >> word;) {
+            unsigned own = 0, mate = 0;
+            int used = 0;
+            if (std::sscanf(word.c_str(), "%u:%u,%n", &own, &mate, &used) < 2 || used == 0 ||
+                static_cast<std::size_t>(used) >= word.size())
+                return fail("unreadable DOCKINFO line");
+            entries.push_back({own, mate, word.substr(static_cast<std::size_t>(used)),
+                               load_ != nullptr ? load_->cursor->location() : std::string()});
+        }
+        if (load_ != nullptr)
+            load_->docks.insert(load_->docks.end(), entries.begin(), entries.end());
+    }
+
     std::string_view line_;
     std::string_view rest_;
     VESSELSTATUS2& status_;
@@ -335,6 +354,13 @@ void writeDefaultState(const HostVessel& vessel, FILEHANDLE scn) {
                                   std::to_string(indexIn(own.connected->childPoints, own.mate)) +
                                   "," + own.connected->name);
     }
+    std::string docked;
+    for (std::size_t i = 0; i < vessel.docks.size(); ++i) {
+        const DockRecord& port = *vessel.docks[i];
+        if (port.mate == nullptr) continue;
+        docked += " " + std::to_string(i) + ":" + std::to_string(dockIndex(*port.matePort)) + "," +
+                  port.mate->name;
+    }
     // Levels other than zero, as the host writes them. One so small that six decimals write it
     // as zero is left out like a zero: it reads back as none, and the next save would lack it.
     std::string levels;
@@ -352,6 +378,7 @@ void writeDefaultState(const HostVessel& vessel, FILEHANDLE scn) {
     for (std::size_t i = 0; i < vessel.thrusters.size(); ++i)
         addLevel(i, vessel.thrusters[i]->permanentLevel);
     if (!levels.empty()) out->item("THLEVEL", levels.substr(1));
+    if (!docked.empty()) out->item("DOCKINFO", docked.substr(1));
 }
 
 }  // namespace sim

@@ -10,6 +10,7 @@
 #include "runtime/error.h"
 #include "runtime/world.h"
 #include "vessel/attachments.h"
+#include "vessel/docking.h"
 #include "vessel/thruster_levels.h"
 #include "vessel/vessel_load.h"
 
@@ -25,6 +26,7 @@ void defaultLoadState(ScenarioCursor& cursor, VesselLoad& load) {
 struct LoadedVessel {
     HostVessel* vessel;
     std::optional<PendingAttachment> attachment;
+    std::vector<PendingDock> docks;
     // Saved levels of thrusters that did not exist yet when the state was applied: a module
     // may create thrusters in clbkPostCreation (the core its booster engine), and their levels
     // would otherwise be lost with every save and load.
@@ -76,7 +78,7 @@ LoadedVessel loadShip(World& world, const ScenarioFile& scenario, const ShipBloc
         applyStatus2(*vessel, load.status);
     }
     auto later = levelsBeyond(load, vessel->thrusters.size());
-    return {&world.insert(std::move(vessel)), load.attachment, std::move(later),
+    return {&world.insert(std::move(vessel)), load.attachment, load.docks, std::move(later),
             std::move(load.unread)};
 }
 
@@ -137,6 +139,26 @@ void removeFrom(World& world, std::size_t first) {
     world.removeMarkedVessels();
 }
 
+// Both vessels of a docked pair name each other; the first line read joins them, the vessel
+// that names its mate moving onto it.
+void bindDock(World& world, HostVessel& vessel, const PendingDock& pending) {
+    HostVessel* mate = world.findByName(pending.mateName);
+    if (mate == nullptr || mate == &vessel) {
+        throw Error(pending.location + ": vessel " + text::quoted(vessel.name) +
+                    " is docked to \"" + pending.mateName +
+                    "\", which is not another vessel of the scenario");
+    }
+    const auto own = pending.ownIndex, theirs = pending.mateIndex;
+    DockRecord* ownPort = own < vessel.docks.size() ? vessel.docks[own].get() : nullptr;
+    DockRecord* matePort = theirs < mate->docks.size() ? mate->docks[theirs].get() : nullptr;
+    if (ownPort != nullptr && ownPort->matePort == matePort && matePort != nullptr) return;
+    if (ownPort == nullptr || matePort == nullptr || !dock(vessel, *ownPort, *mate, *matePort)) {
+        throw Error(pending.location + ": vessel " + text::quoted(vessel.name) +
+                    " cannot dock with \"" + mate->name + "\" (no free docking ports " +
+                    std::to_string(own) + ":" + std::to_string(theirs) + ")");
+    }
+}
+
 }  // namespace
 
 void addScenarioLoadedListener(void (*listener)()) {
@@ -151,6 +173,9 @@ void loadScenarioFile(World& world, const ScenarioFile& scenario) {
             loaded.push_back(loadShip(world, scenario, ship));
         for (const LoadedVessel& l : loaded) {
             if (l.attachment) bindAttachment(world, *l.vessel, *l.attachment);
+        }
+        for (const LoadedVessel& l : loaded) {
+            for (const PendingDock& d : l.docks) bindDock(world, *l.vessel, d);
         }
     } catch (...) {
         world.activeLoad = nullptr;

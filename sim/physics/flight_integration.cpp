@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "physics/attachment_pose.h"
+#include "physics/control_surfaces.h"
 #include "physics/date.h"
+#include "physics/docked_assembly.h"
 #include "physics/propellant_flow.h"
 #include "physics/state_bounds.h"
 #include "physics/vessel_flight_state.h"
@@ -60,6 +62,28 @@ void PlaceChildren(World& world, HostVessel& parent, std::vector<const HostVesse
     }
 }
 
+bool Docked(const HostVessel& vessel) {
+    return std::any_of(vessel.docks.begin(), vessel.docks.end(),
+                       [](const auto& port) { return port->mate != nullptr; });
+}
+
+void AdvanceDocked(World& world, HostVessel& leader, double mjd0, double dt) {
+    const auto members = physics::DockedAssembly(leader);
+    std::vector<physics::MotionInputs> inputs;
+    std::vector<physics::RigidBody> before;
+    for (const physics::AssemblyMember& m : members) {
+        // A copy, as for a single vessel: the module's airfoil functions may change its state.
+        const physics::SurfaceRecord air =
+            physics::OwnSurfaceRecord(*m.vessel, physics::kSurfacePlace | physics::kSurfaceMotion);
+        inputs.push_back(physics::GatherForces(*m.vessel, air, dt));
+        before.push_back(m.vessel->body);
+        BeginStep(*m.vessel);
+    }
+    physics::AdvanceAssembly(members, inputs, mjd0, dt);
+    for (std::size_t i = 0; i < members.size(); ++i)
+        KeepStateWithinBounds(world, *members[i].vessel, before[i]);
+}
+
 }  // namespace
 
 void IntegrateFlight(World& world, double t0, double dt) {
@@ -69,10 +93,16 @@ void IntegrateFlight(World& world, double t0, double dt) {
     // Each walk over the vessels does all it can: with thousands of vessels, their records no
     // longer stay in the processor's caches from one walk to the next.
     for (const auto& v : world.vessels) {
+        AdvanceControlSurfaces(*v, dt);
         BeginThrustStep(*v);
         if (&physics::RootOf(*v) == v.get()) roots.push_back(v.get());
     }
     for (HostVessel* v : roots) {
+        if (Docked(*v)) {
+            // The assembly's leader flies it; the other members ride along.
+            if (&physics::AssemblyLeader(*v) == v) AdvanceDocked(world, *v, mjd0, dt);
+            continue;
+        }
         // A copy: the module's airfoil functions may change the vessel's state while its forces
         // are gathered.
         const physics::SurfaceRecord air =

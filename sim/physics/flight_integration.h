@@ -1,5 +1,5 @@
-// What the flight physics does inside the host's frame: thruster levels applied, forces added,
-// the vessels moved, propellant burnt.
+// What the flight physics does inside the host's frame: control surfaces moved, thruster levels
+// applied, forces added, the vessels moved, propellant burnt.
 #pragma once
 
 namespace sim {
@@ -8,9 +8,10 @@ class World;
 
 namespace sim::physics {
 
-// Forces (thrust at the effective levels, gravity, aerodynamics, AddForce) and integration of
-// every free root vessel from t0 to t0 + dt; attached children placed with their parents; the
-// propellant the step's thrust burnt taken from the tanks.
+// Control surfaces moved towards their levels; forces (thrust at the effective levels, gravity,
+// aerodynamics, AddForce) and integration of every free root vessel from t0 to t0 + dt, docked
+// vessels as one body; attached children placed with their parents; the propellant the step's
+// thrust burnt taken from the tanks.
 void IntegrateFlight(World& world, double t0, double dt);
 
 // End of frame: ground-contact flags and the landing check.

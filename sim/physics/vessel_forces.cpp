@@ -1,5 +1,7 @@
 #include "physics/vessel_forces.h"
 
+#include "physics/control_surfaces.h"
+#include "physics/legacy_aero.h"
 #include "physics/propellant_flow.h"
 
 namespace sim::physics {
@@ -49,6 +51,8 @@ void AddAerodynamics(HostVessel& vessel, const SurfaceRecord& rec, double mass, 
     if (vessel.airfoils.empty()) {
         const DragCoefficients cw{vessel.cw[0], vessel.cw[1], vessel.cw[2], vessel.cw[3]};
         AddBodyDragLoad(load, air, vessel.crossSections, cw);
+        AddLegacyAeroLoad(load, vessel.legacyAero, air, vessel.crossSections,
+                          vessel.surfaceLevels[AIRCTRL_ELEVATORTRIM].current);
         return;
     }
     if (!AirfoilsApply(air)) return;
@@ -59,6 +63,7 @@ void AddAerodynamics(HostVessel& vessel, const SurfaceRecord& rec, double mass, 
         AddAirfoilLoad(load, shape, Coefficients(vessel, *airfoil, angle, rec.mach, reynolds), air,
                        vessel.crossSections);
     }
+    AddControlSurfaceLoads(vessel, air, load);
     for (const DragElementRecord& element : vessel.dragElements) {
         if (element.drag != nullptr)
             AddDragElementLoad(load, *element.drag, element.factor, element.ref, air);

@@ -13,7 +13,9 @@
 #include "physics/flight_integration.h"
 #include "runtime/celestial.h"
 #include "runtime/error.h"
+#include "runtime/pilot_keys.h"
 #include "runtime/world.h"
+#include "vessel/pilot_controls.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +50,21 @@ std::vector<std::string> configuredPlugins(const fs::path& tree) {
                           }
                       });
     return names;
+}
+
+// The focus vessel's held keys, unless its module takes them (clbkConsumeDirectKey).
+void readPilotKeys(World& w, double dt) {
+    for (const auto& v : w.vessels) {
+        v->pilot.rotationInput.fill(0.0);
+        v->pilot.linearInput.fill(0.0);
+    }
+    HostVessel* focus = w.focus;
+    if (focus == nullptr || focus->markedForDeletion()) return;
+    std::array<char, 256> kstate = w.keyboard;
+    if (VESSEL2* v2 = focus->callbacks()) {
+        if (v2->clbkConsumeDirectKey(kstate.data()) != 0) return;
+    }
+    hostHeldKeys(*focus, kstate.data(), dt);
 }
 
 }  // namespace
@@ -158,6 +175,8 @@ void Simulation::step(double dt) {
     const double t1 = t0 + dt;
     const double mjd0 = mjd();
     w.simStep = dt;
+    readPilotKeys(w, dt);
+    for (std::size_t i = 0; i < w.vessels.size(); ++i) steerVessel(*w.vessels[i]);
     // The count is re-read: a vessel created during the pre-step loop gets its pre-step too.
     for (std::size_t i = 0; i < w.vessels.size(); ++i) {
         if (VESSEL2* v2 = w.vessels[i]->callbacks()) v2->clbkPreStep(t0, dt, mjd0);
@@ -236,15 +255,19 @@ int Simulation::pressKey(DWORD key, const std::vector<DWORD>& held) {
         if (h <= 0xFF) kstate[h] = static_cast<char>(0x80);
     }
     int result = 0;
-    if (VESSEL2* v2 = target->callbacks()) {
-        kstate[key] = static_cast<char>(0x80);
-        result = v2->clbkConsumeBufferedKey(key, true, kstate.data());
-        kstate[key] = 0;
-        v2->clbkConsumeBufferedKey(key, false, kstate.data());
-    }
+    kstate[key] = static_cast<char>(0x80);
+    VESSEL2* v2 = target->callbacks();
+    if (v2 != nullptr) result = v2->clbkConsumeBufferedKey(key, true, kstate.data());
+    if (result == 0 && !target->markedForDeletion()) hostKeyDown(*target, key, kstate.data());
+    kstate[key] = 0;
+    if (v2 != nullptr) v2->clbkConsumeBufferedKey(key, false, kstate.data());
     // Vessels deleted by the handler go now that it has returned.
     world_->removeMarkedVessels();
     return result;
+}
+
+void Simulation::holdKey(DWORD key, bool down) {
+    if (key <= 0xFF) world_->keyboard[key] = down ? static_cast<char>(0x80) : 0;
 }
 
 const fs::path& Simulation::tree() const {

@@ -113,7 +113,13 @@ class Simulation {
     // --- keyboard (to the focus vessel) ---------------------------------------------------------
     // A key-down then key-up event through clbkConsumeBufferedKey, with the given keys (e.g.
     // OAPI_KEY_LCONTROL) held; returns what the key-down call returned.
+    // A key the module does not take (the handler returns 0) goes to the host's own pilot keys
+    // (runtime/pilot_keys.h).
     int pressKey(DWORD key, const std::vector<DWORD>& held = {});
+    // Holds a key down (or lets it go) for the frames to come: in each frame the focus vessel's
+    // clbkConsumeDirectKey sees the keys held, and unless it takes them the host acts on its
+    // held pilot keys (attitude, throttles).
+    void holdKey(DWORD key, bool down);
 
     // --- the rest of the host ----------------------------------------------------------------
     const std::filesystem::path& tree() const;

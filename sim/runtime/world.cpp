@@ -7,6 +7,7 @@
 #include "runtime/error.h"
 #include "runtime/tree_paths.h"
 #include "vessel/attachments.h"
+#include "vessel/docking.h"
 #include "vessel/generic_config.h"
 
 namespace sim {
@@ -158,6 +159,7 @@ void World::postCreation(HostVessel& vessel) {
 void World::destroy(std::unique_ptr<HostVessel> vessel) {
     for (auto& [type, service] : services) service->vesselDeleted(*vessel);
     destroyVisual(*vessel);
+    undockAll(*vessel);
     detachAll(*vessel);
     if (vessel->plainInterface) {
         vessel->plainInterface.reset();
@@ -170,6 +172,7 @@ void World::destroy(std::unique_ptr<HostVessel> vessel) {
         }
     }
     vessel->iface = nullptr;
+    for (int mode : vessel->mfdModes) oapiUnregisterMFDMode(mode);
     bySerial[serialOf(vessel->handle)] = nullptr;
     // The module goes last: the records may still point into it.
     auto module = std::move(vessel->module);

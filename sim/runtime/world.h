@@ -2,6 +2,7 @@
 // host's functions.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -90,6 +91,9 @@ class World {
     std::string system = "Sol";
     std::vector<std::string> description;
     std::vector<std::vector<std::string>> otherBlocks;
+
+    // The keys held down (bit 0x80), as the focus vessel sees them in each frame.
+    std::array<char, 256> keyboard{};
 
     std::vector<std::string> warnings;
     std::vector<std::string> log;  // the host's log lines (modules attached, ...)

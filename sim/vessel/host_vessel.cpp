@@ -24,13 +24,12 @@ void HostVessel::setThreePointTouchdown(const VECTOR3& p1, const VECTOR3& p2, co
     constexpr double kStiffnessForDefault = 1e6;  // [N/m]
     constexpr double kStiffnessPerKg = 20.0;      // [N/m per kg]
     constexpr double kDampingPerStiffness = 0.1;  // [s]
-    constexpr double kMu = 0.5;
-    constexpr double kMuLng = 0.1;
     const double stiffness =
         emptyMass == kDefaultEmptyMass ? kStiffnessForDefault : kStiffnessPerKg * emptyMass;
     touchdownPoints.clear();
     for (const VECTOR3& p : {p1, p2, p3}) {
-        touchdownPoints.push_back({p, stiffness, kDampingPerStiffness * stiffness, kMu, kMuLng});
+        touchdownPoints.push_back({p, stiffness, kDampingPerStiffness * stiffness, frictionLateral,
+                                   frictionLongitudinal});
     }
 }
 

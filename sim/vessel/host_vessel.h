@@ -43,6 +43,9 @@ class HostVessel {
     VECTOR3 rotDrag = {{0.01, 0.01, 0.01}};
     std::array<double, 4> cw = {0.1, 0.3, 0.3, 0.3};  // z+, z-, x, y
     std::vector<TOUCHDOWNVTX> touchdownPoints;        // set in the constructor to the default hull
+    // Friction the three-point touchdown form gives its points (SetSurfaceFrictionCoeff).
+    double frictionLateral = 0.5;
+    double frictionLongitudinal = 0.1;
     VECTOR3 cameraOffset{};
     VECTOR3 cameraDirection = {{0.0, 0.0, 1.0}};
     double cameraTilt = 0.0;
@@ -67,6 +70,18 @@ class HostVessel {
     std::vector<DragElementRecord> dragElements;
     double lift = 0.0;  // [N], last step
     double drag = 0.0;  // [N], last step
+
+    std::vector<std::unique_ptr<ControlSurfaceRecord>> controlSurfaces;
+    std::array<ControlSurfaceLevel, 6> surfaceLevels{};  // by AIRCTRL_TYPE
+    LegacyAeroRecord legacyAero;
+
+    // --- the pilot's controls and the host's autopilots ----------------------------------------
+    PilotControls pilot;
+
+    // --- docking ports ---------------------------------------------------------------------------
+    std::vector<std::unique_ptr<DockRecord>> docks;
+
+    std::vector<int> mfdModes;  // MFD modes the vessel registered for itself (VESSEL4)
 
     // --- attachments --------------------------------------------------------------------------
     std::vector<std::unique_ptr<AttachmentRecord>> parentPoints;  // toparent = true

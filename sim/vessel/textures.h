@@ -9,7 +9,7 @@
 
 namespace sim {
 
-enum class TextureKind { Exhaust, Particle };
+enum class TextureKind { Exhaust, Particle, Surface };
 
 SURFHANDLE registerTexture(TextureKind kind, std::string_view name);
 // The name a texture handle was registered under; empty for unknown handles.

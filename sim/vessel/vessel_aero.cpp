@@ -61,3 +61,39 @@ double VESSEL::GetLift() const {
 double VESSEL::GetDrag() const {
     return vessel->drag;
 }
+
+// --- the legacy model, for vessels without airfoils ----------------------------------------------
+
+void VESSEL::SetLiftCoeffFunc(LiftCoeffFunc lcf) const {
+    vessel->legacyAero.lift = lcf;
+}
+void VESSEL::SetPitchMomentScale(double scale) const {
+    vessel->legacyAero.pitchMomentScale = scale;
+}
+double VESSEL::GetPitchMomentScale() const {
+    return vessel->legacyAero.pitchMomentScale;
+}
+void VESSEL::SetYawMomentScale(double scale) const {
+    vessel->legacyAero.yawMomentScale = scale;
+}
+double VESSEL::GetYawMomentScale() const {
+    return vessel->legacyAero.yawMomentScale;
+}
+void VESSEL::SetTrimScale(double scale) const {
+    vessel->legacyAero.trimScale = scale;
+}
+double VESSEL::GetTrimScale() const {
+    return vessel->legacyAero.trimScale;
+}
+void VESSEL::SetWingAspect(double aspect) const {
+    vessel->legacyAero.wingAspect = aspect;
+}
+double VESSEL::GetWingAspect() const {
+    return vessel->legacyAero.wingAspect;
+}
+void VESSEL::SetWingEffectiveness(double eff) const {
+    vessel->legacyAero.wingEffectiveness = eff;
+}
+double VESSEL::GetWingEffectiveness() const {
+    return vessel->legacyAero.wingEffectiveness;
+}

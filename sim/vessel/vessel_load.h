@@ -1,6 +1,6 @@
 // The state of one vessel being read from a scenario: the VESSELSTATUS2 the host prepared for
-// clbkLoadStateEx, the host-owned storage behind its lists, the ATTACHED line to bind once all
-// vessels exist, and the first unreadable default line.
+// clbkLoadStateEx, the host-owned storage behind its lists, the ATTACHED and DOCKINFO lines to
+// bind once all vessels exist, and the first unreadable default line.
 #pragma once
 
 #include <optional>
@@ -28,6 +28,14 @@ struct UnreadLine {
     std::string why;  // empty for a key the host does not know; else what it could not read
 };
 
+// One entry of a DOCKINFO line: the vessel's port, the mate's port and the mate.
+struct PendingDock {
+    DWORD ownIndex = 0;
+    DWORD mateIndex = 0;
+    std::string mateName;
+    std::string location;  // "<file>:<line>"
+};
+
 struct VesselLoad {
     VesselLoad();
 
@@ -35,6 +43,7 @@ struct VesselLoad {
     std::vector<VESSELSTATUS2::FUELSPEC> fuel;
     std::vector<VESSELSTATUS2::THRUSTSPEC> thrusters;
     std::optional<PendingAttachment> attachment;
+    std::vector<PendingDock> docks;
     std::string error;               // "<file>:<line>: ..." of the first bad line
     std::vector<UnreadLine> unread;  // in file order, the payload library's lines left out
     ScenarioCursor* cursor = nullptr;

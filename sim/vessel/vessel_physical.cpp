@@ -84,6 +84,23 @@ double VESSEL::GetCOG_elev() const {
     return n > 0.0 ? std::fabs(dotp(p[0].pos, normal)) / n : 0.0;
 }
 
+void VESSEL::SetSurfaceFrictionCoeff(double mu_lng, double mu_lat) const {
+    vessel->frictionLongitudinal = mu_lng;
+    vessel->frictionLateral = mu_lat;
+    for (TOUCHDOWNVTX& point : vessel->touchdownPoints) {
+        point.mu_lng = mu_lng;
+        point.mu = mu_lat;
+    }
+}
+
+// The older form of touchdown points: a triangle under the centre of gravity at height h, as
+// wide and long as the vessel.
+void VESSEL::SetCOG_elev(double h) const {
+    if (!std::isfinite(h)) return;
+    const double r = vessel->size;
+    vessel->setThreePointTouchdown(_V(0, -h, r), _V(-r, -h, -r / 2), _V(r, -h, -r / 2));
+}
+
 void VESSEL::SetCameraOffset(const VECTOR3& co) const {
     vessel->cameraOffset = co;
 }

@@ -136,6 +136,53 @@ struct AttachmentRecord {
     AttachmentRecord* mate = nullptr;  // its attachment point
 };
 
+// A docking port. Docked vessels fly as one rigid body (physics/docked_assembly.h).
+struct DockRecord {
+    VECTOR3 pos{}, dir{}, rot{};  // vessel frame: position, approach direction, alignment
+    HostVessel* owner = nullptr;
+    HostVessel* mate = nullptr;      // the vessel docked here, if any
+    DockRecord* matePort = nullptr;  // its port
+};
+
+// An aerodynamic control surface: lift dCl·level·q·area at ref, in the plane of its axis.
+struct ControlSurfaceRecord {
+    AIRCTRL_TYPE type = AIRCTRL_ELEVATOR;
+    double area = 0.0;  // [m²]
+    double dCl = 0.0;   // lift coefficient per unit deflection level
+    VECTOR3 ref{};      // vessel frame [m]
+    int axis = AIRCTRL_AXIS_AUTO;
+    double delay = 1.0;  // time for a deflection from 0 to full [s]; 0: at once
+    UINT anim = static_cast<UINT>(-1);
+};
+
+// Deflection of one type of control surface: the module's level, the pilot's, and where the
+// surfaces stand now (following the sum at the surfaces' rate).
+struct ControlSurfaceLevel {
+    double module = 0.0;
+    double pilot = 0.0;
+    double current = 0.0;
+};
+
+// The legacy aerodynamic model of a vessel without airfoils.
+struct LegacyAeroRecord {
+    LiftCoeffFunc lift = nullptr;
+    double pitchMomentScale = 0.0;
+    double yawMomentScale = 0.0;
+    double trimScale = 0.0;
+    double wingAspect = 1.0;
+    double wingEffectiveness = 2.8;
+};
+
+// What the pilot's keys and the host's autopilots command of a vessel.
+struct PilotControls {
+    int attitudeMode = RCS_ROT;
+    unsigned navModes = 0;  // bit 1 << NAVMODE_* for each active autopilot
+    // The attitude keys held, as levels 0..1 of the attitude group types, read as rotation and
+    // as translation commands.
+    std::array<double, THGROUP_ATT_BACK + 1> rotationInput{};
+    std::array<double, THGROUP_ATT_BACK + 1> linearInput{};
+};
+
 struct ExtraForce {
     VECTOR3 force{};  // vessel frame [N]
     VECTOR3 point{};  // vessel frame [m]
