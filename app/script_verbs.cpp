@@ -77,6 +77,22 @@ void runKey(ScriptHost& host, const ScriptArgs& args) {
     host.simulation().pressKey(chord.key, chord.held);
 }
 
+// Held keys stay down over the frames to come, for the pilot keys the host reads each frame
+// (attitude keys, throttles); the chord's modifiers are held with the key.
+void runHold(ScriptHost& host, const ScriptArgs& args) {
+    sim::HostVessel& target = vessel(host, args[0]);
+    const KeyChord chord = parseKeyChord(args[1]);
+    host.simulation().setFocus(&target);
+    for (DWORD modifier : chord.held) host.simulation().holdKey(modifier, true);
+    host.simulation().holdKey(chord.key, true);
+}
+
+void runRelease(ScriptHost& host, const ScriptArgs& args) {
+    const KeyChord chord = parseKeyChord(args[0]);
+    host.simulation().holdKey(chord.key, false);
+    for (DWORD modifier : chord.held) host.simulation().holdKey(modifier, false);
+}
+
 void runFocus(ScriptHost& host, const ScriptArgs& args) {
     host.simulation().setFocus(&vessel(host, args[0]));
 }
@@ -197,6 +213,10 @@ void checkKey(const ScriptArgs& args) {
     parseKeyChord(args[1]);
 }
 
+void checkReleasedKey(const ScriptArgs& args) {
+    parseKeyChord(args[0]);
+}
+
 void checkDisplay(const ScriptArgs& args) {
     MfdService::displayId(args[0]);
 }
@@ -225,6 +245,8 @@ void checkSnapshot(const ScriptArgs& args) {
 const std::vector<ScriptVerb>& scriptVerbs() {
     static const std::vector<ScriptVerb> verbs = {
         {"key", "key <vessel> <key>, e.g. key Arvex1 Ctrl+J", 2, 2, checkKey, runKey},
+        {"hold", "hold <vessel> <key>, e.g. hold Glider1 Numpad2", 2, 2, checkKey, runHold},
+        {"release", "release <key>", 1, 1, checkReleasedKey, runRelease},
         {"focus", "focus <vessel>", 1, 1, noCheck, runFocus},
         {"mfd open", "mfd open <display> <mode> [<vessel>]", 2, 3, checkDisplay, runMfdOpen},
         {"mfd close", "mfd close <display>", 1, 1, checkDisplay, runMfdClose},

@@ -2,6 +2,9 @@
 // fairing, the launch offset, a fairing half hidden) and the keys of the core and the upper stage.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include "program.h"
 
 namespace apptest {
@@ -64,6 +67,34 @@ TEST(PilotActions, KeysOfTheUpperStageInOrbit) {
     for (const char* name : {"Comsat 3", "Comsat 4"}) {
         EXPECT_TRUE(vesselIn(end, name).at("attachedTo").is_null()) << name;
     }
+}
+
+// The pilot keys the host handles itself, on a vessel module of another add-on: kill rotation by
+// its key, the main throttle while its key is held.
+TEST(PilotActions, HostPilotKeysFlyAnotherAddonsCraft) {
+    Scratch scratch;
+    scratch.write("pilot.txt",
+                  "at 1: key Craft1 Numpad5\n"
+                  "at 1: hold Craft1 Add\n"
+                  "at 4: release Add\n"
+                  "at 20: state end.json\n"
+                  "at 20: stop\n");
+    const ProgramResult result =
+        scratch.run({"run", "AddonTest/Spinning craft", "--script=pilot.txt"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const nlohmann::json end = scratch.readJson("end.json");
+    const auto& craft = vesselIn(end, "Craft1");
+    EXPECT_NEAR(craft.at("thrusters").at(0).at("level").get<double>(), 0.6, 0.01);
+    bool stopping = false;
+    for (const auto& line : craft.at("scenarioLines")) {
+        const std::string text = line.get<std::string>();
+        stopping = stopping || text == "  TAG stopping";
+        double x = 0, y = 0, z = 0;  // [deg/s]
+        if (std::sscanf(text.c_str(), "  VROT %lf %lf %lf", &x, &y, &z) == 3) {
+            EXPECT_LT(std::fabs(x) + std::fabs(y) + std::fabs(z), 0.05) << text;
+        }
+    }
+    EXPECT_TRUE(stopping) << craft.at("scenarioLines");
 }
 
 }  // namespace
