@@ -475,6 +475,21 @@ typedef struct {
 // No colour key in a blit.
 #define SURF_NO_CK 0xFFFFFFFF
 
+// Where an MFD sits on a 2-D panel, and the meshes of a virtual cockpit's HUD and MFDs.
+typedef struct {
+    RECT pos;
+    int nbt_left, nbt_right;
+    int bt_yofs, bt_ydist;
+} MFDSPEC;
+typedef struct {
+    DWORD nmesh, ngroup;
+    VECTOR3 hudcnt;
+    double size;
+} VCHUDSPEC;
+typedef struct {
+    DWORD nmesh, ngroup;
+} VCMFDSPEC;
+
 inline RECT _R(int left, int top, int right, int bottom) {
     RECT r;
     r.left = left;
@@ -761,8 +776,16 @@ OAPIFUNC void oapiBlt(SURFHANDLE tgt, SURFHANDLE src, int tgtx, int tgty, int sr
                       int h, DWORD ck = SURF_NO_CK);
 OAPIFUNC bool oapiColourFill(SURFHANDLE tgt, DWORD fillcolor, int tgtx = 0, int tgty = 0, int w = 0,
                              int h = 0);
+OAPIFUNC void oapiRegisterPanelArea(int id, const RECT& pos, int draw_event = PANEL_REDRAW_NEVER,
+                                    int mouse_event = PANEL_MOUSE_IGNORE,
+                                    int bkmode = PANEL_MAP_NONE);
+OAPIFUNC void oapiRegisterMFD(int mfd, const MFDSPEC& spec);
 OAPIFUNC void oapiTriggerPanelRedrawArea(int panel_id, int area_id);
+OAPIFUNC void oapiVCRegisterArea(int id, const RECT& tgtrect, int draw_event, int mouse_event,
+                                 int bkmode, SURFHANDLE tgt);
 OAPIFUNC void oapiVCRegisterArea(int id, int draw_event, int mouse_event);
+OAPIFUNC void oapiVCRegisterHUD(const VCHUDSPEC* spec);
+OAPIFUNC void oapiVCRegisterMFD(int mfd, const VCMFDSPEC* spec);
 OAPIFUNC void oapiVCSetAreaClickmode_Spherical(int id, const VECTOR3& cnt, double rad);
 OAPIFUNC void oapiVCSetAreaClickmode_Quadrilateral(int id, const VECTOR3& p1, const VECTOR3& p2,
                                                    const VECTOR3& p3, const VECTOR3& p4);

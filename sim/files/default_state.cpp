@@ -138,7 +138,8 @@ class LineParser {
         if (key("ALT"))
             return readVector("ALT", 1, kDistanceBound, [&](auto& n) { status_.vrot.x = n[0]; });
         if (key("ELEMENTS")) return fail("ELEMENTS lines are not supported; give RPOS and RVEL");
-        if (key("IDS") || key("NAVFREQ") || key("XPDR") || key("RCSMODE") || key("AFCMODE"))
+        if (key("RCSMODE")) return readAttitudeMode();
+        if (key("IDS") || key("NAVFREQ") || key("XPDR") || key("AFCMODE"))
             return;  // radios and control modes the headless host does not model
         if (key("ATTACHED")) return readAttached();
         if (key("FLIGHTDATA")) return;
@@ -233,6 +234,15 @@ class LineParser {
         if (load_ != nullptr)
             load_->attachment =
                 PendingAttachment{own, parent, parentName, load_->cursor->location()};
+    }
+
+    void readAttitudeMode() {
+        const auto n = numbers(rest_, 1);
+        const double mode = n ? n->values.front() : -1.0;
+        if (mode != RCS_NONE && mode != RCS_ROT && mode != RCS_LIN)
+            return fail("unreadable RCSMODE line (0 off, 1 rotation, 2 translation)");
+        if (!n->complete) unread_ = kTextAfterValues;
+        if (load_ != nullptr) load_->attitudeMode = static_cast<int>(mode);
     }
 
     // "<own port>:<mate's port>,<mate>" entries separated by blanks.
@@ -354,6 +364,8 @@ void writeDefaultState(const HostVessel& vessel, FILEHANDLE scn) {
                                   std::to_string(indexIn(own.connected->childPoints, own.mate)) +
                                   "," + own.connected->name);
     }
+    if (vessel.pilot.attitudeMode != RCS_ROT)
+        out->item("RCSMODE", std::to_string(vessel.pilot.attitudeMode));
     std::string docked;
     for (std::size_t i = 0; i < vessel.docks.size(); ++i) {
         const DockRecord& port = *vessel.docks[i];

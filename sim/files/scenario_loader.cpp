@@ -11,6 +11,7 @@
 #include "runtime/world.h"
 #include "vessel/attachments.h"
 #include "vessel/docking.h"
+#include "vessel/pilot_controls.h"
 #include "vessel/thruster_levels.h"
 #include "vessel/vessel_load.h"
 
@@ -77,6 +78,7 @@ LoadedVessel loadShip(World& world, const ScenarioFile& scenario, const ShipBloc
     } else {
         applyStatus2(*vessel, load.status);
     }
+    if (load.attitudeMode) setAttitudeMode(*vessel, *load.attitudeMode);
     auto later = levelsBeyond(load, vessel->thrusters.size());
     return {&world.insert(std::move(vessel)), load.attachment, load.docks, std::move(later),
             std::move(load.unread)};

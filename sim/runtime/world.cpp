@@ -6,6 +6,7 @@
 #include "files/text.h"
 #include "runtime/error.h"
 #include "runtime/tree_paths.h"
+#include "ui/mfd_service.h"
 #include "vessel/attachments.h"
 #include "vessel/docking.h"
 #include "vessel/generic_config.h"
@@ -172,7 +173,10 @@ void World::destroy(std::unique_ptr<HostVessel> vessel) {
         }
     }
     vessel->iface = nullptr;
-    for (int mode : vessel->mfdModes) oapiUnregisterMFDMode(mode);
+    // The MFD modes the vessel registered for itself go with it.
+    if (auto* mfds = owner.existingService<ui::MfdService>()) {
+        for (int mode : vessel->mfdModes) mfds->unregisterMode(mode);
+    }
     bySerial[serialOf(vessel->handle)] = nullptr;
     // The module goes last: the records may still point into it.
     auto module = std::move(vessel->module);

@@ -29,8 +29,11 @@ AttachmentRecord* fromHandle(const HostVessel* owner, ATTACHMENTHANDLE handle) {
 
 bool attach(HostVessel& parent, AttachmentRecord& parentPoint, HostVessel& child,
             AttachmentRecord& childPoint) {
+    // A docked vessel flies with its assembly (vessel/docking.h); it cannot also hang on a parent.
+    const bool docked = std::any_of(child.docks.begin(), child.docks.end(),
+                                    [](const auto& port) { return port->mate != nullptr; });
     if (&parent == &child || parentPoint.toParent || !childPoint.toParent ||
-        parentPoint.connected != nullptr) {
+        parentPoint.connected != nullptr || docked) {
         return false;
     }
     // A child hangs on one parent only.

@@ -10,7 +10,7 @@ struct AttachmentRecord;
 
 // Connects child-type point `parentIndex` of `parent` with parent-type point `childIndex` of
 // `child`; a child attached elsewhere is detached first. False if a point does not exist, the
-// parent point is taken, or the two are the same vessel.
+// parent point is taken, the two are the same vessel, or the child is docked to another.
 bool attachByIndex(HostVessel& parent, DWORD parentIndex, HostVessel& child, DWORD childIndex);
 bool attach(HostVessel& parent, AttachmentRecord& parentPoint, HostVessel& child,
             AttachmentRecord& childPoint);

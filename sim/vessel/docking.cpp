@@ -14,6 +14,14 @@ void tell(DockRecord& port, HostVessel* mate) {
                           mate != nullptr ? mate->handle : nullptr);
 }
 
+// A vessel that hangs on a parent rides on it; it cannot also fly as part of an assembly.
+bool hangsOnAParent(HostVessel& vessel) {
+    const auto members = physics::DockedAssembly(vessel);
+    return std::any_of(members.begin(), members.end(), [](const physics::AssemblyMember& m) {
+        return m.vessel->attachedTo() != nullptr;
+    });
+}
+
 bool joined(HostVessel& a, const HostVessel& b) {
     const auto members = physics::DockedAssembly(a);
     return std::any_of(members.begin(), members.end(),
@@ -31,7 +39,9 @@ std::size_t dockIndex(const DockRecord& port) {
 }
 
 bool dock(HostVessel& mover, DockRecord& own, HostVessel& stay, DockRecord& theirs) {
-    if (own.mate != nullptr || theirs.mate != nullptr || joined(mover, stay)) return false;
+    if (own.mate != nullptr || theirs.mate != nullptr || joined(mover, stay) ||
+        hangsOnAParent(mover) || hangsOnAParent(stay))
+        return false;
     own.mate = &stay;
     own.matePort = &theirs;
     theirs.mate = &mover;

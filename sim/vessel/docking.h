@@ -11,7 +11,7 @@ struct DockRecord;
 
 // Docks `mover` at its port `own` with port `theirs` of `stay`, placing the mover (with any
 // vessels already docked to it) so that the ports meet, moving with `stay`. False if a port is
-// taken or the two are already joined.
+// taken, the two are already joined, or one of them (or a vessel docked to it) hangs on a parent.
 bool dock(HostVessel& mover, DockRecord& own, HostVessel& stay, DockRecord& theirs);
 
 // Frees both sides of the port; each vessel keeps its motion. False if nothing is docked there.

@@ -44,8 +44,9 @@ struct VesselLoad {
     std::vector<VESSELSTATUS2::THRUSTSPEC> thrusters;
     std::optional<PendingAttachment> attachment;
     std::vector<PendingDock> docks;
-    std::string error;               // "<file>:<line>: ..." of the first bad line
-    std::vector<UnreadLine> unread;  // in file order, the payload library's lines left out
+    std::optional<int> attitudeMode;  // RCSMODE
+    std::string error;                // "<file>:<line>: ..." of the first bad line
+    std::vector<UnreadLine> unread;   // in file order, the payload library's lines left out
     ScenarioCursor* cursor = nullptr;
     std::string vesselName;
 };

@@ -53,8 +53,13 @@ void oapiBlt(SURFHANDLE, SURFHANDLE, int, int, int, int, int, int, DWORD) {}
 bool oapiColourFill(SURFHANDLE, DWORD, int, int, int, int) {
     return true;
 }
+void oapiRegisterPanelArea(int, const RECT&, int, int, int) {}
+void oapiRegisterMFD(int, const MFDSPEC&) {}
 void oapiTriggerPanelRedrawArea(int, int) {}
+void oapiVCRegisterArea(int, const RECT&, int, int, int, SURFHANDLE) {}
 void oapiVCRegisterArea(int, int, int) {}
+void oapiVCRegisterHUD(const VCHUDSPEC*) {}
+void oapiVCRegisterMFD(int, const VCMFDSPEC*) {}
 void oapiVCSetAreaClickmode_Spherical(int, const VECTOR3&, double) {}
 void oapiVCSetAreaClickmode_Quadrilateral(int, const VECTOR3&, const VECTOR3&, const VECTOR3&,
                                           const VECTOR3&) {}

@@ -1,6 +1,7 @@
 // The host's attitude autopilots and the pilot's attitude keys, firing an add-on craft's own
 // thruster groups: kill rotation from a tumble (the shipped scenario), the direction holds
 // during a burn, and the attitude mode switched by its key.
+#include <algorithm>
 #include <cmath>
 
 #include "addon_fixture.h"
@@ -111,8 +112,6 @@ TEST_F(AddonFlight, TheAttitudeModeKeyTurnsTheKeysToTranslation) {
     ASSERT_EQ(craft.GetAttitudeMode(), RCS_ROT);
     Sim().pressKey(OAPI_KEY_DIVIDE);
     ASSERT_EQ(craft.GetAttitudeMode(), RCS_LIN);
-    VECTOR3 v0;
-    craft.GetGlobalVel(v0);
     Sim().holdKey(OAPI_KEY_NUMPAD6, true);  // forward in translation mode
     Sim().step(kFrame);
     EXPECT_EQ(craft.GetManualControlLevel(THGROUP_ATT_FORWARD), 1.0);
@@ -121,10 +120,17 @@ TEST_F(AddonFlight, TheAttitudeModeKeyTurnsTheKeysToTranslation) {
     EXPECT_EQ(craft.GetThrusterGroupLevel(THGROUP_ATT_FORWARD), 1.0);
     EXPECT_EQ(craft.GetThrusterGroupLevel(THGROUP_ATT_BANKRIGHT), 0.0);
     Sim().holdKey(OAPI_KEY_NUMPAD6, false);
+    // The mode is saved when it is not the default rotation, and read back.
+    const std::string saved = Sim().saveScenarioText();
+    const auto block = support::SavedBlock(saved, "Craft1");
+    EXPECT_NE(std::find(block.begin(), block.end(), "  RCSMODE 2"), block.end());
+    Load(saved);
+    VESSEL& reloaded = Vessel("Craft1");
+    EXPECT_EQ(reloaded.GetAttitudeMode(), RCS_LIN);
     Sim().pressKey(OAPI_KEY_DIVIDE, {OAPI_KEY_LCONTROL});
-    EXPECT_EQ(craft.GetAttitudeMode(), RCS_NONE);
-    EXPECT_FALSE(craft.SetAttitudeMode(7));
-    EXPECT_TRUE(craft.SetAttitudeMode(RCS_ROT));
+    EXPECT_EQ(reloaded.GetAttitudeMode(), RCS_NONE);
+    EXPECT_FALSE(reloaded.SetAttitudeMode(7));
+    EXPECT_TRUE(reloaded.SetAttitudeMode(RCS_ROT));
 }
 
 }  // namespace

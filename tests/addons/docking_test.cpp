@@ -153,6 +153,14 @@ TEST_F(AddonFlight, DockingRefusesTakenPortsAndStrangers) {
     EXPECT_TRUE(a.Undock(0, b.GetHandle()) == false);  // excluded
     EXPECT_TRUE(b.Undock(ALLDOCKS));
     EXPECT_FALSE(b.Undock(ALLDOCKS));
+    // A vessel hanging on a parent rides on it and does not dock; a docked one does not hang.
+    ATTACHMENTHANDLE hook = a.CreateAttachment(false, _V(0, 1, 0), _V(0, 1, 0), _V(0, 0, 1), "X");
+    ATTACHMENTHANDLE eye = b.CreateAttachment(true, _V(0, -1, 0), _V(0, -1, 0), _V(0, 0, 1), "X");
+    ASSERT_TRUE(a.AttachChild(b.GetHandle(), hook, eye));
+    EXPECT_EQ(a.Dock(b.GetHandle(), 0, 1, 1), 3);
+    ASSERT_TRUE(a.DetachChild(hook));
+    EXPECT_EQ(a.Dock(b.GetHandle(), 0, 1, 1), 0);
+    EXPECT_FALSE(a.AttachChild(b.GetHandle(), hook, eye));
 }
 
 }  // namespace

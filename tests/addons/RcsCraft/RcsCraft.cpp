@@ -19,10 +19,19 @@ public:
     void clbkSetClassCaps(FILEHANDLE cfg);
     void clbkLoadStateEx(FILEHANDLE scn, void *vs);
     void clbkSaveState(FILEHANDLE scn);
+    void clbkPostCreation();
     void clbkPostStep(double simt, double simdt, double mjd);
+    bool clbkLoadPanel2D(int id, PANELHANDLE hPanel, DWORD viewW, DWORD viewH);
 
     char tag[64];
+    SURFHANDLE panel_tex;
 };
+
+// The craft's status page, an MFD mode of its own.
+static OAPI_MSGTYPE StatusMsgProc(UINT msg, UINT mfd, WPARAM wparam, LPARAM lparam)
+{
+    return 0;
+}
 
 void RcsCraft::clbkSetClassCaps(FILEHANDLE cfg)
 {
@@ -98,6 +107,40 @@ void RcsCraft::clbkSaveState(FILEHANDLE scn)
 {
     VESSEL4::clbkSaveState(scn);
     if (tag[0]) oapiWriteScenario_string(scn, (char*)"TAG", tag);
+}
+
+// Cockpit, radios and the status page are set up once the craft exists.
+void RcsCraft::clbkPostCreation()
+{
+    EnableTransponder(true);
+    InitNavRadios(2);
+    panel_tex = oapiLoadTexture("RcsCraft\\panel.dds", true);
+    HDC hDC = oapiGetDC(panel_tex);
+    oapiReleaseDC(panel_tex, hDC);
+    oapiColourFill(panel_tex, 0x000000);
+    oapiBlt(panel_tex, panel_tex, 0, 0, 0, 0, 64, 64);
+    oapiVCRegisterArea(0, PANEL_REDRAW_NEVER, PANEL_MOUSE_IGNORE);
+    oapiVCSetAreaClickmode_Spherical(0, _V(0, 1, 2), 0.1);
+    VCHUDSPEC hud = {0, 1, {0, 1, 2}, 0.2};
+    oapiVCRegisterHUD(&hud);
+    if (!Playback()) RecordEvent("CRAFT", "ready");
+
+    static char name[] = "Craft status";
+    MFDMODESPECEX spec;
+    spec.name = name;
+    spec.key = OAPI_KEY_C;
+    spec.context = 0;
+    spec.msgproc = StatusMsgProc;
+    RegisterMFDMode(spec);
+}
+
+bool RcsCraft::clbkLoadPanel2D(int id, PANELHANDLE hPanel, DWORD viewW, DWORD viewH)
+{
+    SetPanelBackground(hPanel, &panel_tex, 1, 0, 1024, 512);
+    SetPanelScaling(hPanel, 1.0, 1.0);
+    RegisterPanelMFDGeometry(hPanel, MFD_LEFT, 0, 1);
+    RegisterPanelArea(hPanel, 0, _R(0, 0, 64, 64), PANEL_REDRAW_NEVER, PANEL_MOUSE_LBDOWN);
+    return true;
 }
 
 // The main engine never burns more than the tank holds for another minute.
