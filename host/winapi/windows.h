@@ -169,13 +169,16 @@ typedef struct tagNMHDR {
 // and max as macros; here they are function templates, so that std::min, (std::min) and a
 // min of one's own stay what they are: with both in view, std::min is the better match for
 // arguments of one type, and this one serves mixed types as the macro would.
+// Both are compared in their common type, as the macro's arithmetic does.
 template <typename A, typename B>
 constexpr std::common_type_t<A, B> min(const A& a, const B& b) {
-    return b < a ? b : a;
+    using T = std::common_type_t<A, B>;
+    return static_cast<T>(b) < static_cast<T>(a) ? static_cast<T>(b) : static_cast<T>(a);
 }
 template <typename A, typename B>
 constexpr std::common_type_t<A, B> max(const A& a, const B& b) {
-    return a < b ? b : a;
+    using T = std::common_type_t<A, B>;
+    return static_cast<T>(a) < static_cast<T>(b) ? static_cast<T>(b) : static_cast<T>(a);
 }
 
 inline int _stricmp(const char* a, const char* b) {

@@ -3,11 +3,14 @@
 #include "..\..\Orbitersdk\include\OrbiterAPI.h"
 #include "..\..\Orbitersdk\include\VesselAPI.h"
 #include <math.h>
+#include <algorithm>
+using namespace std;
 
 // Lift coefficient as a function of the angle of attack.
 static double LiftCoeff(double aoa)
 {
-    return 0.1 + 1.2 * sin(2.0 * aoa);
+    double a = min(max(aoa, -PI05), PI05);
+    return 0.1 + 1.2 * sin(2.0 * (std::min)(a, max(-PI05, a)));
 }
 
 class LiftBody : public VESSEL2 {
