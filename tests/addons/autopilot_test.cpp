@@ -92,6 +92,31 @@ TEST_P(DirectionHold, KeepsTheNoseOnItsDirectionDuringABurn) {
 
 INSTANTIATE_TEST_SUITE_P(Addons, DirectionHold, ::testing::ValuesIn(kHolds));
 
+TEST_F(AddonFlight, ThrottleKeysMoveTheEngineLevers) {
+    Load(support::Scenario(support::OrbitShip("Craft1", kCraft, "  PRPLEVEL 0:1\n"), "Craft1"));
+    VESSEL& craft = Vessel("Craft1");
+    const struct {
+        DWORD key;
+        double seconds;
+        double main, retro, hover;  // levels after it
+    } steps[] = {
+        {OAPI_KEY_ADD, 2.0, 0.4, 0.0, 0.0},     {OAPI_KEY_SUBTRACT, 3.0, 0.0, 0.2, 0.0},
+        {OAPI_KEY_ADD, 1.0, 0.0, 0.0, 0.0},     {OAPI_KEY_NUMPAD0, 2.5, 0.0, 0.0, 0.5},
+        {OAPI_KEY_DECIMAL, 1.0, 0.0, 0.0, 0.3}, {OAPI_KEY_ADD, 10.0, 1.0, 0.0, 0.3},
+    };
+    for (const auto& s : steps) {
+        Sim().holdKey(s.key, true);
+        Sim().run(s.seconds, kFrame);
+        Sim().holdKey(s.key, false);
+        EXPECT_NEAR(craft.GetThrusterGroupLevel(THGROUP_MAIN), s.main, 1e-9) << s.key;
+        EXPECT_NEAR(craft.GetThrusterGroupLevel(THGROUP_RETRO), s.retro, 1e-9) << s.key;
+        EXPECT_NEAR(craft.GetThrusterGroupLevel(THGROUP_HOVER), s.hover, 1e-9) << s.key;
+    }
+    Sim().pressKey(OAPI_KEY_MULTIPLY);
+    EXPECT_EQ(craft.GetThrusterGroupLevel(THGROUP_MAIN), 0.0);
+    EXPECT_NEAR(craft.GetThrusterGroupLevel(THGROUP_HOVER), 0.3, 1e-9);
+}
+
 TEST_F(AddonFlight, OneAttitudeHoldAtATimeAndTheModuleIsTold) {
     Load(support::Scenario(support::OrbitShip("Craft1", kCraft), "Craft1"));
     VESSEL& craft = Vessel("Craft1");

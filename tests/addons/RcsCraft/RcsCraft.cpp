@@ -88,6 +88,11 @@ void RcsCraft::clbkSetClassCaps(FILEHANDLE cfg)
     CreateThrusterGroup(th_rcs + 12, 1, THGROUP_ATT_FORWARD);
     CreateThrusterGroup(th_rcs + 13, 1, THGROUP_ATT_BACK);
 
+    THRUSTER_HANDLE th_retro = CreateThruster(_V(0, 0, 2), _V(0, 0, -1), CRAFT_MAXMAINTH / 2, tank, CRAFT_ISP);
+    CreateThrusterGroup(&th_retro, 1, THGROUP_RETRO);
+    THRUSTER_HANDLE th_hover = CreateThruster(_V(0, -1, 0), _V(0, 1, 0), CRAFT_MAXMAINTH, tank, CRAFT_ISP);
+    CreateThrusterGroup(&th_hover, 1, THGROUP_HOVER);
+
     AddMesh("ShuttlePB");
 }
 
