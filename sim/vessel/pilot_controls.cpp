@@ -1,5 +1,7 @@
 #include "vessel/pilot_controls.h"
 
+#include <cmath>
+
 #include "physics/attitude_autopilot.h"
 #include "physics/vessel_flight_state.h"
 #include "vessel/host_vessel.h"

@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "addon_fixture.h"
-#include "physics/earth.h"
-#include "support/places.h"
 #include "support/scenario_text.h"
 
 namespace addontest {
