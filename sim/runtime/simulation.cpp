@@ -53,11 +53,13 @@ std::vector<std::string> configuredPlugins(const fs::path& tree) {
 }
 
 // The focus vessel's held keys, unless its module takes them (clbkConsumeDirectKey).
+// Only the vessel the keys reached in the last frame has inputs to clear.
 void readPilotKeys(World& w, double dt) {
-    for (const auto& v : w.vessels) {
-        v->pilot.rotationInput.fill(0.0);
-        v->pilot.linearInput.fill(0.0);
+    if (HostVessel* last = w.find(w.piloted)) {
+        last->pilot.rotationInput.fill(0.0);
+        last->pilot.linearInput.fill(0.0);
     }
+    w.piloted = nullptr;
     HostVessel* focus = w.focus;
     if (focus == nullptr || focus->markedForDeletion()) return;
     std::array<char, 256> kstate = w.keyboard;
@@ -65,6 +67,7 @@ void readPilotKeys(World& w, double dt) {
         if (v2->clbkConsumeDirectKey(kstate.data()) != 0) return;
     }
     hostHeldKeys(*focus, kstate.data(), dt);
+    w.piloted = focus->handle;
 }
 
 }  // namespace
@@ -176,10 +179,12 @@ void Simulation::step(double dt) {
     const double mjd0 = mjd();
     w.simStep = dt;
     readPilotKeys(w, dt);
-    for (std::size_t i = 0; i < w.vessels.size(); ++i) steerVessel(*w.vessels[i]);
-    // The count is re-read: a vessel created during the pre-step loop gets its pre-step too.
+    // The count is re-read: a vessel created during the pre-step loop gets its pre-step too. The
+    // pilot's input and the autopilots set each vessel's levels before its own pre-step.
     for (std::size_t i = 0; i < w.vessels.size(); ++i) {
-        if (VESSEL2* v2 = w.vessels[i]->callbacks()) v2->clbkPreStep(t0, dt, mjd0);
+        HostVessel& v = *w.vessels[i];
+        steerVessel(v);
+        if (VESSEL2* v2 = v.callbacks()) v2->clbkPreStep(t0, dt, mjd0);
     }
     physics::IntegrateFlight(w, t0, dt);
     w.simTime = t1;

@@ -94,6 +94,7 @@ class World {
 
     // The keys held down (bit 0x80), as the focus vessel sees them in each frame.
     std::array<char, 256> keyboard{};
+    OBJHANDLE piloted = nullptr;  // the vessel whose manual input the keys set in the last frame
 
     std::vector<std::string> warnings;
     std::vector<std::string> log;  // the host's log lines (modules attached, ...)
