@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "files/text.h"
+#include "flight_computer.h"  // the guidance's phases and roll altitude
 #include "launcher.h"
 #include "nearest_name.h"
 
 namespace app {
 
 namespace {
-
-constexpr double kRollProgramAltitude = 50.0;  // the guidance rolls above it in phase 1 [m]
 
 // The last component of a class name: "Arvex//Misc//Arvex-LRB" → "Arvex-LRB".
 std::string_view classLeaf(std::string_view className) {
@@ -93,8 +92,9 @@ FlightWatcher::FlightWatcher(sim::Simulation& simulation, std::string tracked)
         if (auto guidance = readGuidanceState(*vessel)) {
             phase_ = guidance->phase;
             engaged_ = guidance->autopilotEngaged;
-            liftoffSeen_ = liftoffSeen_ || guidance->phase > 0;
-            rollSeen_ = guidance->phase > 1 || vessel->iface->GetAltitude() > kRollProgramAltitude;
+            liftoffSeen_ = liftoffSeen_ || guidance->phase > kPhaseIdle;
+            rollSeen_ = guidance->phase > kPhaseVerticalRise ||
+                        vessel->iface->GetAltitude() > kRollProgramStartAltitude;
         }
     }
 }
@@ -131,15 +131,16 @@ void FlightWatcher::watchGuidance(std::vector<FlightEvent>& events) {
     const auto guidance = readGuidanceState(*vessel);
     if (!guidance) return;
     if (guidance->autopilotEngaged && !engaged_) add(events, "autopilot on", tracked_.name());
-    for (int p = phase_.value_or(0) + 1; p <= guidance->phase; ++p) {
+    for (int p = phase_.value_or(kPhaseIdle) + 1; p <= guidance->phase; ++p) {
         add(events, kPhaseEvents[static_cast<std::size_t>(p)], tracked_.name());
     }
-    if (guidance->phase == 1 && !rollSeen_ && vessel->iface->GetAltitude() > kRollProgramAltitude) {
+    if (guidance->phase == kPhaseVerticalRise && !rollSeen_ &&
+        vessel->iface->GetAltitude() > kRollProgramStartAltitude) {
         rollSeen_ = true;
         add(events, "roll program", tracked_.name());
     }
     if (!guidance->autopilotEngaged && engaged_) add(events, "autopilot off", tracked_.name());
-    if (guidance->phase == 0) rollSeen_ = false;  // a new engagement lifts off anew
+    if (guidance->phase == kPhaseIdle) rollSeen_ = false;  // a new engagement lifts off anew
     phase_ = guidance->phase;
     engaged_ = guidance->autopilotEngaged;
 }

@@ -107,7 +107,7 @@ FlightRun::FlightRun(const RunOptions& options, ConsoleLog& log)
     if (guidance) guidanceBefore_ = *guidance;
     autopilotEngaged_ = guidance && guidance->autopilotEngaged;
     // A scenario saved in flight: the mission clock and the targets are the guidance's.
-    if (guidance && guidance->phase > 0) {
+    if (guidance && guidance->phase > kPhaseIdle) {
         liftoffTime_ = simulation_.time() - guidance->missionTime;
         noteTargets(*guidance);
     }

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr double kRollProgramStartAltitude = 50.0;   // [m]
 constexpr double kPitchProgramAltitude = 2000.0;     // [m]
 constexpr double kYawAndBankHoldAltitude = 2500.0;   // [m]
 constexpr double kUprightPitch = 85.0;               // above this the nose gives no heading [deg]

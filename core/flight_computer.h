@@ -42,6 +42,9 @@ constexpr CircularisationCutoff CircularisationCutoffMet(double target, double a
 // Apoapsis and periapsis altitudes are counted from this radius, not from the body's surface.
 inline constexpr double kApsisDatumRadius = 6371026.0;  // [m]
 
+// Above this altitude the lift-off turns into the roll program [m].
+inline constexpr double kRollProgramStartAltitude = 50.0;
+
 // One attitude control loop. Only the pitch loop steers to its setpoint; the yaw and bank
 // loops are handed their error directly.
 struct PidLoop {
