@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "files/output_file.h"
 #include "files/text.h"
@@ -210,6 +211,13 @@ std::string caseTable(const std::vector<CaseResult>& results) {
     return out + "</table>\n";
 }
 
+// The statistics of one quantity over the flights.
+Statistics quantityStatistics(const Quantity& q, const std::vector<CaseResult>& flown) {
+    std::vector<double> values;
+    for (const CaseResult& r : flown) values.push_back(q.value(r));
+    return statisticsOf(std::move(values));
+}
+
 std::string statisticsTable(const std::vector<CaseResult>& results) {
     std::string out =
         "<table>\n<tr><th>guidance</th><th>quantity</th><th>mean</th><th>&#963;</th><th>min</th>"
@@ -217,9 +225,7 @@ std::string statisticsTable(const std::vector<CaseResult>& results) {
     for (int mode : modesIn(results)) {
         const std::vector<CaseResult> flown = flownWith(results, mode);
         for (const Quantity& q : kQuantities) {
-            std::vector<double> values;
-            for (const CaseResult& r : flown) values.push_back(q.value(r));
-            const Statistics s = statisticsOf(values);
+            const Statistics s = quantityStatistics(q, flown);
             out += format(
                 "<tr><td>%s</td><td>%s [%s]</td><td>%.3f</td><td>%.3f</td><td>%.3f</td>"
                 "<td>%.3f</td><td>%.3f .. %.3f</td></tr>\n",
@@ -267,9 +273,7 @@ std::string statisticsCsv(const std::vector<CaseResult>& results) {
     for (int mode : modesIn(results)) {
         const std::vector<CaseResult> flown = flownWith(results, mode);
         for (const Quantity& q : kQuantities) {
-            std::vector<double> values;
-            for (const CaseResult& r : flown) values.push_back(q.value(r));
-            const Statistics s = statisticsOf(values);
+            const Statistics s = quantityStatistics(q, flown);
             out += format("%s,%s [%s],%zu,%.9g,%.9g,%.9g,%.9g,%.9g,%.9g\n", guidanceModeName(mode),
                           q.name, q.unit, s.count, s.mean, s.sigma, s.min, s.max, s.bandLow,
                           s.bandHigh);
